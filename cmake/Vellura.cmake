@@ -1,0 +1,29 @@
+# Shared build rules: warnings, sanitizers and the library helper every module uses.
+
+add_library(vellura_options INTERFACE)
+target_compile_options(vellura_options INTERFACE -Wall -Wextra -Werror)
+target_include_directories(vellura_options INTERFACE ${PROJECT_SOURCE_DIR})
+if(VELLURA_SANITIZE)
+  target_compile_options(vellura_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
+                                                   -fno-sanitize-recover=undefined)
+  target_link_options(vellura_options INTERFACE -fsanitize=address,undefined)
+endif()
+
+# vellura_module(NAME DIR dir DEPS dep...): a static library of every .cpp in `dir`
+# (not its subfolders, which are modules of their own).
+function(vellura_module name)
+  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  add_library(${name} STATIC ${sources})
+  target_link_libraries(${name} PUBLIC vellura_options ${M_DEPS})
+endfunction()
+
+# vellura_test(NAME DIR dir DEPS dep...): one GoogleTest binary of every .cpp in `dir`.
+function(vellura_test name)
+  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
+  add_executable(${name} ${sources})
+  target_link_libraries(${name} PRIVATE ${T_DEPS} vellura_test_support GTest::gtest_main GTest::gmock)
+  gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
+                       PROPERTIES ENVIRONMENT "VELLURA_DATA=${PROJECT_SOURCE_DIR}/data")
+endfunction()

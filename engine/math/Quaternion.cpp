@@ -1,0 +1,125 @@
+#include "engine/math/Quaternion.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/mat3x3.hpp>
+
+namespace vellura {
+namespace {
+
+constexpr float kDegToRad = 0.017453292519943295f;
+constexpr float kRadToDeg = 57.29577951308232f;
+
+float Wrap360(float degrees) {
+  float d = std::fmod(degrees, 360.0f);
+  if (d < 0.0f) d += 360.0f;
+  if (d >= 360.0f) d -= 360.0f;  // fmod of a tiny negative can round up to 360
+  return d;
+}
+
+}  // namespace
+
+Quaternion Quaternion::Euler(const Vector3& degrees) {
+  const Quaternion qx = AngleAxis(degrees.x, vec::kRight);
+  const Quaternion qy = AngleAxis(degrees.y, vec::kUp);
+  const Quaternion qz = AngleAxis(degrees.z, vec::kForward);
+  return qy * qx * qz;  // z first, then x, then y
+}
+
+Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
+  const Vector3 n = vec::Normalized(axis);
+  if (n == vec::kZero) return Identity();
+  const float half = degrees * kDegToRad * 0.5f;
+  const float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
+  const Vector3 f = vec::Normalized(forward);
+  if (f == vec::kZero) return Identity();
+  Vector3 r = vec::Cross(up, f);
+  if (vec::Length(r) < 1e-5f) {
+    // up is parallel to forward: turn from +z the shortest way instead.
+    return FromToRotation(vec::kForward, f);
+  }
+  r = vec::Normalized(r);
+  const Vector3 u = vec::Cross(f, r);
+  glm::mat3 m(1.0f);
+  m[0] = r;
+  m[1] = u;
+  m[2] = f;
+  return FromGlm(glm::normalize(glm::quat_cast(m)));
+}
+
+Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
+  const Vector3 a = vec::Normalized(from);
+  const Vector3 b = vec::Normalized(to);
+  if (a == vec::kZero || b == vec::kZero) return Identity();
+  const float d = std::clamp(vec::Dot(a, b), -1.0f, 1.0f);
+  if (d > 0.999999f) return Identity();
+  if (d < -0.999999f) {
+    Vector3 axis = vec::Cross(vec::kRight, a);
+    if (vec::Length(axis) < 1e-5f) axis = vec::Cross(vec::kUp, a);
+    return AngleAxis(180.0f, axis);
+  }
+  return AngleAxis(std::acos(d) * kRadToDeg, vec::Cross(a, b));
+}
+
+float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
+  const float d = std::min(std::fabs(Dot(a.Normalized(), b.Normalized())), 1.0f);
+  return d > 0.999999f ? 0.0f : std::acos(d) * 2.0f * kRadToDeg;
+}
+
+Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, float t) {
+  glm::quat qa = glm::normalize(a.ToGlm());
+  glm::quat qb = glm::normalize(b.ToGlm());
+  float cos_theta = glm::dot(qa, qb);
+  if (cos_theta < 0.0f) {  // shorter arc
+    qb = -qb;
+    cos_theta = -cos_theta;
+  }
+  if (cos_theta > 0.9995f) {
+    return FromGlm(glm::normalize(qa + (qb - qa) * t));
+  }
+  const float theta = std::acos(std::min(cos_theta, 1.0f));
+  const float sin_theta = std::sin(theta);
+  const float wa = std::sin((1.0f - t) * theta) / sin_theta;
+  const float wb = std::sin(t * theta) / sin_theta;
+  return FromGlm(glm::normalize(qa * wa + qb * wb));
+}
+
+Vector3 Quaternion::EulerAngles() const {
+  const glm::mat3 m = glm::mat3_cast(glm::normalize(ToGlm()));
+  // R = Ry * Rx * Rz; m[col][row].
+  const float sin_x = std::clamp(-m[2][1], -1.0f, 1.0f);
+  float ex, ey, ez;
+  ex = std::asin(sin_x);
+  if (std::fabs(sin_x) < 0.9999f) {
+    ey = std::atan2(m[2][0], m[2][2]);
+    ez = std::atan2(m[0][1], m[1][1]);
+  } else {  // gimbal lock: put all of the turn into y
+    ey = std::atan2(-m[0][2], m[0][0]);
+    ez = 0.0f;
+  }
+  return {Wrap360(ex * kRadToDeg), Wrap360(ey * kRadToDeg), Wrap360(ez * kRadToDeg)};
+}
+
+Quaternion Quaternion::Normalized() const {
+  const float len = std::sqrt(Dot(*this, *this));
+  if (len < 1e-12f) return Identity();
+  return {x / len, y / len, z / len, w / len};
+}
+
+Quaternion Quaternion::Inverse() const { return FromGlm(glm::inverse(ToGlm())); }
+
+Quaternion Quaternion::operator*(const Quaternion& rhs) const { return FromGlm(ToGlm() * rhs.ToGlm()); }
+
+Vector3 Quaternion::operator*(const Vector3& v) const { return ToGlm() * v; }
+
+}  // namespace vellura
