@@ -1,0 +1,47 @@
+#include "engine/core/Component.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace vellura {
+
+Transform& Component::transform() const { return owner_->transform(); }
+World& Component::world() const { return owner_->world(); }
+Log& Component::log() const { return owner_->world().log(); }
+HandleTable* Component::handleTable() const { return &owner_->world().handles(); }
+
+void Component::SetEnabled(bool enabled) {
+  if (enabled_ == enabled || destroyed_) return;
+  enabled_ = enabled;
+  if (enabled) {
+    if (owner_->activeInHierarchy()) world().EnableComponent(*this);
+  } else {
+    world().DisableComponent(*this);
+  }
+}
+
+bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
+
+RoutineId Component::StartRoutine(double seconds, std::function<void()> body) {
+  if (!owner_->activeInHierarchy())
+    throw EngineError("cannot start a routine on inactive '" + owner_->Path() + "'");
+  const Ticks due = world().time().NowTicks() + SecondsToTicks(seconds);
+  return world().routines().StartWait(*this, due, std::move(body));
+}
+
+RoutineId Component::StartRoutine(std::function<bool()> step) {
+  if (!owner_->activeInHierarchy())
+    throw EngineError("cannot start a routine on inactive '" + owner_->Path() + "'");
+  if (step()) return 0;  // finished in its first step
+  return world().routines().StartPolled(*this, std::move(step));
+}
+
+void Component::StopRoutine(RoutineId id) { world().routines().Stop(id); }
+void Component::StopAllRoutines() { world().routines().StopAllOf(*this); }
+
+std::string Component::DebugName() const {
+  return owner_->Path() + " (" + (type_ != nullptr ? type_->name : std::string("?")) + ")";
+}
+
+}  // namespace vellura

@@ -1,0 +1,84 @@
+#pragma once
+// Base of every behaviour placed on a scene object. The engine calls only the
+// handlers a component type overrides, and only while the component is enabled
+// and its object active in the hierarchy (see World for the frame order).
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "engine/core/Handles.h"
+#include "engine/core/Ref.h"
+
+namespace vellura {
+
+class Collider;
+class ComponentType;
+class GameObject;
+class Log;
+class Transform;
+class World;
+
+// A routine that has begun runs all its steps; these ids let its owner stop one
+// that is still waiting.
+using RoutineId = uint64_t;
+
+class Component {
+ public:
+  Component() = default;
+  Component(const Component&) = delete;
+  Component& operator=(const Component&) = delete;
+  virtual ~Component() = default;
+
+  virtual void Awake() {}
+  virtual void OnEnable() {}
+  virtual void Start() {}
+  virtual void Update() {}
+  virtual void FixedUpdate() {}
+  virtual void LateUpdate() {}
+  virtual void OnDisable() {}
+  virtual void OnDestroy() {}
+  virtual void OnTriggerEnter(Collider& /*other*/) {}
+
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+  Log& log() const;
+  const ComponentType& type() const { return *type_; }
+
+  bool enabled() const { return enabled_; }
+  void SetEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  Ref<T> GetComponent() const;
+
+  // Waits `seconds` of game time, then runs `body` in one go. Hiding or
+  // destroying this component's object ends the routine if it is still waiting.
+  RoutineId StartRoutine(double seconds, std::function<void()> body);
+  // Runs `step` now and then once per frame until it returns true.
+  RoutineId StartRoutine(std::function<bool()> step);
+  void StopRoutine(RoutineId id);
+  void StopAllRoutines();
+
+  ObjectId id() const { return id_; }
+  HandleTable* handleTable() const;
+  bool destroyed() const { return destroyed_; }
+  std::string DebugName() const;  // "Path/To/Object (TypeName)"
+
+ private:
+  friend class World;
+  friend class GameObject;
+
+  GameObject* owner_ = nullptr;
+  const ComponentType* type_ = nullptr;
+  ObjectId id_;
+  uint32_t activation_ = 0;  // counts OnEnable calls; stale handler-list entries differ
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool live_ = false;  // OnEnable ran and OnDisable has not
+  bool destroyed_ = false;
+};
+
+}  // namespace vellura

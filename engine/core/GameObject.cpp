@@ -1,0 +1,130 @@
+#include "engine/core/GameObject.h"
+
+#include <charconv>
+
+#include "engine/core/ComponentRegistry.h"
+#include "engine/core/World.h"
+
+namespace vellura {
+namespace {
+
+// One segment of a path: "name" or "name#i" (the i-th child of that name).
+GameObject* FindChildSegment(const GameObject& parent, std::string_view segment) {
+  int wanted = 0;
+  if (size_t hash = segment.rfind('#'); hash != std::string_view::npos) {
+    const std::string_view digits = segment.substr(hash + 1);
+    int i = 0;
+    auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+    if (err == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+      wanted = i;
+      segment = segment.substr(0, hash);
+    }
+  }
+  for (int i = 0; i < parent.childCount(); ++i) {
+    GameObject& c = parent.GetChild(i);
+    if (!c.destroyed() && c.name() == segment && wanted-- == 0) return &c;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {
+  id_ = world_.handles().Add(this);
+}
+
+GameObject::~GameObject() {
+  // Children go first, then components; handles are already released by Destroy,
+  // and a world being torn down releases them here.
+  children_.clear();
+  for (auto& c : components_) world_.handles().Remove(c->id_);
+  world_.handles().Remove(id_);
+}
+
+HandleTable* GameObject::handleTable() const { return &world_.handles(); }
+
+void GameObject::SetActive(bool active) {
+  if (active_self_ == active || destroyed_) return;
+  active_self_ = active;
+  world_.Refresh(*this);
+}
+
+void GameObject::SetLayer(int layer) {
+  if (layer < 0 || layer > 31) throw EngineError("layer " + std::to_string(layer) + " is outside 0..31");
+  layer_ = static_cast<uint8_t>(layer);
+}
+
+GameObject& GameObject::GetChild(int index) const {
+  if (index < 0 || index >= childCount())
+    throw EngineError("child index " + std::to_string(index) + " out of range below '" + Path() + "'");
+  return *children_[static_cast<size_t>(index)];
+}
+
+int GameObject::GetSiblingIndex() const {
+  const auto& siblings = parent_ != nullptr ? parent_->children_ : world_.roots();
+  for (size_t i = 0; i < siblings.size(); ++i)
+    if (siblings[i].get() == this) return static_cast<int>(i);
+  return -1;
+}
+
+Ref<GameObject> GameObject::Find(std::string_view path) const {
+  const GameObject* node = this;
+  while (!path.empty() && node != nullptr) {
+    const size_t slash = path.find('/');
+    node = FindChildSegment(*node, path.substr(0, slash));
+    path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
+  }
+  return const_cast<GameObject*>(node);
+}
+
+GameObject& GameObject::Child(std::string_view path) const {
+  Ref<GameObject> found = Find(path);
+  if (!found) throw EngineError("no object '" + std::string(path) + "' below '" + Path() + "'");
+  return *found;
+}
+
+void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
+  for (GameObject* p = parent; p != nullptr; p = p->parent_)
+    if (p == this) throw EngineError("'" + Path() + "' cannot become a child of its own subtree");
+  const Vector3 position = transform_.position();
+  const Quaternion rotation = transform_.rotation();
+  world_.Attach(world_.Detach(*this), parent);
+  if (world_position_stays) transform_.SetPositionAndRotation(position, rotation);
+  world_.Refresh(*this);
+}
+
+void GameObject::DetachChildren() {
+  std::vector<std::unique_ptr<GameObject>> detached = std::move(children_);
+  children_.clear();
+  for (auto& child : detached) {
+    GameObject& c = *child;
+    const Vector3 position = c.transform_.position();
+    const Quaternion rotation = c.transform_.rotation();
+    const Vector3 scale = c.transform_.lossyScale();
+    world_.Attach(std::move(child), nullptr);
+    c.transform_.SetPositionAndRotation(position, rotation);
+    c.transform_.SetLocalScale(scale);
+    world_.Refresh(c);
+  }
+}
+
+std::string GameObject::Path() const {
+  return parent_ != nullptr ? parent_->Path() + "/" + name_ : name_;
+}
+
+Component& GameObject::AddComponentOfType(std::type_index type) {
+  const ComponentType& t = ComponentRegistry::Instance().TypeOf(type);
+  return AttachComponent(t.create(), t);
+}
+
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
+  Component& c = *component;
+  c.owner_ = this;
+  c.type_ = &type;
+  c.id_ = world_.handles().Add(&c);
+  components_.push_back(std::move(component));
+  if (activeInHierarchy() && world_.suspended_ == 0) world_.ActivateComponents(*this);
+  return c;
+}
+
+}  // namespace vellura

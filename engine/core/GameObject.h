@@ -1,0 +1,103 @@
+#pragma once
+// A node of the scene: a name, an active flag, a layer, a transform, an ordered
+// list of children and an ordered list of components. The scene owns every
+// object; code keeps other objects through Ref<GameObject>.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/Error.h"
+#include "engine/core/Handles.h"
+#include "engine/core/Ref.h"
+#include "engine/core/Transform.h"
+
+namespace vellura {
+
+class ComponentType;
+class World;
+
+class GameObject {
+ public:
+  GameObject(World& world, std::string name);
+  GameObject(const GameObject&) = delete;
+  GameObject& operator=(const GameObject&) = delete;
+  ~GameObject();
+
+  const std::string& name() const { return name_; }
+  void SetName(std::string name) { name_ = std::move(name); }
+  bool activeSelf() const { return active_self_; }
+  bool activeInHierarchy() const { return in_hierarchy_ && !destroyed_; }
+  void SetActive(bool active);
+  int layer() const { return layer_; }
+  void SetLayer(int layer);
+
+  Transform& transform() { return transform_; }
+  const Transform& transform() const { return transform_; }
+  GameObject* parent() const { return parent_; }
+  // Children in order, including destroyed ones until the end of the frame.
+  int childCount() const { return static_cast<int>(children_.size()); }
+  GameObject& GetChild(int index) const;
+  int GetSiblingIndex() const;
+
+  // Walks direct children by exact name ("a/b/c"); `name#i` picks the i-th child of
+  // that name. Inactive objects are found too. Null when nothing matches.
+  Ref<GameObject> Find(std::string_view path) const;
+  // As Find, but a missing object throws an error that names the path.
+  GameObject& Child(std::string_view path) const;
+
+  template <class T>
+  Ref<T> GetComponent() const;
+  template <class T>
+  Ref<T> GetComponentInParent() const;
+  template <class T>
+  std::vector<Ref<T>> GetComponentsInChildren(bool include_inactive = false) const;
+  // Throws if the object has no such component.
+  template <class T>
+  T& Require() const;
+  template <class T>
+  T& AddComponent();
+  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+  // Re-parents this object; with `world_position_stays` the world transform is kept.
+  void SetParent(GameObject* parent, bool world_position_stays = true);
+  // Empties the child list at once; the children become root objects and keep
+  // their world transform.
+  void DetachChildren();
+  // Marks the object as living for the whole run (the scene never unloads here,
+  // so this is only recorded).
+  void MarkPersistent() { persistent_ = true; }
+  bool persistent() const { return persistent_; }
+
+  std::string Path() const;  // "Root/Child/Grandchild"
+  World& world() const { return world_; }
+  ObjectId id() const { return id_; }
+  HandleTable* handleTable() const;
+  bool destroyed() const { return destroyed_; }
+
+ private:
+  friend class World;
+  friend class SceneBuilder;
+
+  Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
+  Component& AddComponentOfType(std::type_index type);
+
+  World& world_;
+  std::string name_;
+  Transform transform_;
+  GameObject* parent_ = nullptr;
+  std::vector<std::unique_ptr<GameObject>> children_;
+  std::vector<std::unique_ptr<Component>> components_;
+  ObjectId id_;
+  uint8_t layer_ = 0;
+  bool active_self_ = true;
+  bool in_hierarchy_ = false;  // active itself, every ancestor active, and in the scene
+  bool destroyed_ = false;
+  bool persistent_ = false;
+};
+
+}  // namespace vellura
+
+#include "engine/core/GameObject.inl"

@@ -1,0 +1,26 @@
+#include "engine/core/Time.h"
+
+#include <algorithm>
+
+namespace vellura {
+
+void Time::BeginFrame(Ticks delta) {
+  // A long stall (a breakpoint, a hidden browser tab) must not make the game run
+  // dozens of fixed steps to catch up: the clock moves at most as far as the
+  // allowed steps reach.
+  delta = std::clamp<Ticks>(delta, 0, fixed_step_ * max_fixed_steps_);
+  frame_delta_ = delta;
+  frame_clock_ += delta;
+  steps_this_frame_ = 0;
+  ++frame_count_;
+}
+
+bool Time::BeginFixedStep() {
+  if (steps_this_frame_ >= max_fixed_steps_ || fixed_clock_ + fixed_step_ > frame_clock_) return false;
+  fixed_clock_ += fixed_step_;
+  ++steps_this_frame_;
+  in_fixed_step_ = true;
+  return true;
+}
+
+}  // namespace vellura

@@ -1,0 +1,71 @@
+#include "engine/core/Transform.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/core/GameObject.h"
+
+namespace vellura {
+
+Transform* Transform::parent() const {
+  GameObject* p = owner_.parent();
+  return p != nullptr ? &p->transform() : nullptr;
+}
+
+Vector3 Transform::position() const {
+  const Transform* p = parent();
+  return p != nullptr ? p->TransformPoint(local_position_) : local_position_;
+}
+
+void Transform::SetPosition(const Vector3& world_position) {
+  const Transform* p = parent();
+  local_position_ = p != nullptr ? p->InverseTransformPoint(world_position) : world_position;
+}
+
+Quaternion Transform::rotation() const {
+  const Transform* p = parent();
+  return p != nullptr ? (p->rotation() * local_rotation_).Normalized() : local_rotation_;
+}
+
+void Transform::SetRotation(const Quaternion& world_rotation) {
+  const Transform* p = parent();
+  const Quaternion q = world_rotation.Normalized();
+  local_rotation_ = p != nullptr ? (p->rotation().Inverse() * q).Normalized() : q;
+}
+
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  SetPosition(p);
+  SetRotation(q);
+}
+
+Vector3 Transform::lossyScale() const {
+  const Transform* p = parent();
+  return p != nullptr ? p->lossyScale() * local_scale_ : local_scale_;
+}
+
+glm::mat4 Transform::localMatrix() const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), local_position_);
+  m *= glm::mat4_cast(local_rotation_.ToGlm());
+  return glm::scale(m, local_scale_);
+}
+
+glm::mat4 Transform::localToWorldMatrix() const {
+  const Transform* p = parent();
+  return p != nullptr ? p->localToWorldMatrix() * localMatrix() : localMatrix();
+}
+
+Vector3 Transform::TransformPoint(const Vector3& local) const {
+  return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
+}
+
+Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
+  return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+}
+
+void Transform::CopyLocal(const Transform& other) {
+  local_position_ = other.local_position_;
+  local_rotation_ = other.local_rotation_;
+  local_scale_ = other.local_scale_;
+}
+
+}  // namespace vellura

@@ -1,0 +1,307 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/core/ComponentType.h"
+
+namespace vellura {
+
+World::World(WorldOptions options) : options_(std::move(options)) {
+  screen_.SetSize(options_.screen_width, options_.screen_height);
+  log_.SetEchoToStderr(options_.echo_log);
+}
+
+World::~World() {
+  // Objects go before the services they may have registered with.
+  roots_.clear();
+  services_by_type_.clear();
+  while (!services_.empty()) services_.pop_back();  // last made, first gone
+}
+
+// --- scene ----------------------------------------------------------------
+
+GameObject& World::CreateObject(std::string name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, std::move(name));
+  GameObject& ref = *object;
+  ++live_objects_;
+  Attach(std::move(object), parent);
+  Refresh(ref);
+  return ref;
+}
+
+void World::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
+  object->parent_ = parent;
+  (parent != nullptr ? parent->children_ : roots_).push_back(std::move(object));
+}
+
+std::unique_ptr<GameObject> World::Detach(GameObject& object) {
+  auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+  auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
+  if (it == siblings.end()) throw EngineError("'" + object.Path() + "' is not in the scene");
+  std::unique_ptr<GameObject> owned = std::move(*it);
+  siblings.erase(it);
+  object.parent_ = nullptr;
+  return owned;
+}
+
+Ref<GameObject> World::Find(std::string_view path) const {
+  const size_t slash = path.find('/');
+  const std::string_view first = path.substr(0, slash);
+  for (const auto& root : roots_) {
+    if (root->destroyed() || root->name() != first) continue;
+    if (slash == std::string_view::npos) return root.get();
+    return root->Find(path.substr(slash + 1));
+  }
+  return nullptr;
+}
+
+GameObject& World::Child(std::string_view path) const {
+  Ref<GameObject> found = Find(path);
+  if (!found) throw EngineError("no object '" + std::string(path) + "' in the scene");
+  return *found;
+}
+
+// --- activation -----------------------------------------------------------
+
+void World::Refresh(GameObject& o) {
+  const bool in_scene_active = o.parent_ != nullptr ? o.parent_->in_hierarchy_ : true;
+  const bool should = o.active_self_ && !o.destroyed_ && in_scene_active;
+  if (should == o.in_hierarchy_) return;
+  o.in_hierarchy_ = should;
+  if (suspended_ == 0) {
+    if (should) {
+      ActivateComponents(o);
+    } else {
+      DeactivateComponents(o);
+    }
+  }
+  // Parent before children; each child is looked at afresh since a handler above
+  // may have changed the tree.
+  for (size_t i = 0; i < o.children_.size(); ++i) Refresh(*o.children_[i]);
+}
+
+void World::AwakenSubtree(GameObject& root) {
+  if (!root.activeInHierarchy()) return;
+  ActivateComponents(root);
+  for (size_t i = 0; i < root.children_.size(); ++i) AwakenSubtree(*root.children_[i]);
+}
+
+void World::ActivateComponents(GameObject& o) {
+  for (size_t i = 0; i < o.components_.size(); ++i) {
+    if (!o.activeInHierarchy()) return;  // a handler hid the object
+    Component& c = *o.components_[i];
+    if (c.destroyed_) continue;
+    if (!c.awoken_) {
+      c.awoken_ = true;
+      Invoke(c, "Awake", [&] { c.Awake(); });
+    }
+    if (c.enabled_ && o.activeInHierarchy()) EnableComponent(c);
+  }
+}
+
+void World::DeactivateComponents(GameObject& o) {
+  routines_.EndAllOn(o);
+  for (size_t i = 0; i < o.components_.size(); ++i) DisableComponent(*o.components_[i]);
+}
+
+void World::EnableComponent(Component& c) {
+  if (c.live_ || c.destroyed_) return;
+  if (!c.awoken_) {
+    c.awoken_ = true;
+    Invoke(c, "Awake", [&] { c.Awake(); });
+    if (c.live_ || !c.isActiveAndEnabled()) return;
+  }
+  c.live_ = true;
+  ++c.activation_;
+  Register(c);
+  Invoke(c, "OnEnable", [&] { c.OnEnable(); });
+}
+
+void World::DisableComponent(Component& c) {
+  if (!c.live_) return;
+  c.live_ = false;
+  Invoke(c, "OnDisable", [&] { c.OnDisable(); });
+}
+
+void World::Register(Component& c) {
+  const ComponentType& t = *c.type_;
+  const HandlerEntry entry{&c, c.activation_};
+  constexpr uint32_t kFrameHandlers = kHandlerStart | kHandlerUpdate | kHandlerFixedUpdate | kHandlerLateUpdate;
+  if (!c.started_) {
+    if ((t.handlers & kFrameHandlers) != 0) {
+      start_list_.push_back(entry);
+    } else {
+      c.started_ = true;  // nothing to wait for
+    }
+  }
+  if (t.Has(kHandlerUpdate)) update_list_.push_back(entry);
+  if (t.Has(kHandlerFixedUpdate)) fixed_list_.push_back(entry);
+  if (t.Has(kHandlerLateUpdate)) late_list_.push_back(entry);
+}
+
+// --- copies and destruction ------------------------------------------------
+
+GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx,
+                             std::vector<std::pair<const Component*, Component*>>& pairs) {
+  GameObject& copy = CreateObject(original.name_, parent);
+  copy.active_self_ = original.active_self_;
+  copy.layer_ = original.layer_;
+  copy.transform_.CopyLocal(original.transform_);
+  Refresh(copy);
+  ctx.Add(&original, &copy);
+  for (const auto& c : original.components_) {
+    if (c->destroyed_) continue;
+    Component& made = copy.AttachComponent(c->type_->create(), *c->type_);
+    made.enabled_ = c->enabled_;
+    ctx.Add(static_cast<const Component*>(c.get()), &made);
+    pairs.emplace_back(c.get(), &made);
+  }
+  for (const auto& child : original.children_)
+    if (!child->destroyed_) CloneTree(*child, &copy, ctx, pairs);
+  return copy;
+}
+
+GameObject& World::Instantiate(const GameObject& original, GameObject* parent) {
+  return Copy(original, parent, nullptr);
+}
+
+GameObject& World::Instantiate(const GameObject& original, const Vector3& position, const Quaternion& rotation,
+                               GameObject* parent) {
+  const Placement placement{position, rotation};
+  return Copy(original, parent, &placement);
+}
+
+GameObject& World::Copy(const GameObject& original, GameObject* parent, const Placement* placement) {
+  if (original.destroyed_) throw EngineError("cannot copy destroyed '" + original.Path() + "'");
+  CopyContext ctx;
+  std::vector<std::pair<const Component*, Component*>> pairs;
+  // No handler runs until the copy is complete and placed, so its Awake already
+  // sees its own references and where it stands.
+  ++suspended_;
+  GameObject* copy = nullptr;
+  try {
+    copy = &CloneTree(original, parent, ctx, pairs);
+    for (auto& [from, to] : pairs) from->type_->copy_fields(*from, *to, ctx);
+    if (placement != nullptr) copy->transform_.SetPositionAndRotation(placement->position, placement->rotation);
+  } catch (...) {
+    --suspended_;
+    throw;
+  }
+  --suspended_;
+  AwakenSubtree(*copy);
+  return *copy;
+}
+
+void World::Destroy(GameObject& object) {
+  if (object.destroyed_) return;
+  MarkDestroyed(object);
+  destroyed_.push_back(&object);
+}
+
+void World::MarkDestroyed(GameObject& o) {
+  o.destroyed_ = true;
+  routines_.EndAllOn(o);
+  for (auto& c : o.components_) {
+    DisableComponent(*c);
+    if (c->awoken_) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
+    c->destroyed_ = true;
+    handles_.Remove(c->id_);
+  }
+  o.in_hierarchy_ = false;
+  handles_.Remove(o.id_);
+  --live_objects_;
+  for (size_t i = 0; i < o.children_.size(); ++i)
+    if (!o.children_[i]->destroyed_) MarkDestroyed(*o.children_[i]);
+}
+
+// --- the frame --------------------------------------------------------------
+
+template <class F>
+void World::ForEachService(F&& call) {
+  for (size_t i = 0; i < services_.size(); ++i) call(*services_[i]);
+}
+
+template <class F>
+void World::RunPhase(std::vector<HandlerEntry>& list, const char* what, F&& call) {
+  const size_t count = list.size();
+  for (size_t i = 0; i < count; ++i) {
+    const HandlerEntry e = list[i];
+    Component& c = *e.component;
+    if (!c.live_ || c.activation_ != e.activation || !c.started_) continue;
+    Invoke(c, what, [&] { call(c); });
+  }
+}
+
+void World::RunStartPhase() {
+  const size_t count = start_list_.size();
+  for (size_t i = 0; i < count; ++i) {
+    const HandlerEntry e = start_list_[i];
+    Component& c = *e.component;
+    if (!c.live_ || c.activation_ != e.activation || c.started_) continue;
+    c.started_ = true;
+    if (c.type_->Has(kHandlerStart)) Invoke(c, "Start", [&] { c.Start(); });
+  }
+}
+
+void World::Frame(double dt_seconds, const std::vector<PointerEvent>& events) {
+  time_.BeginFrame(SecondsToTicks(dt_seconds));
+  log_.SetFrame(time_.FrameCount());
+  input_.BeginFrame(events);
+  ForEachService([](WorldService& s) { s.OnInput(); });
+
+  RunStartPhase();
+  while (time_.BeginFixedStep()) {
+    input_.BeginFixedStep();
+    RunPhase(fixed_list_, "FixedUpdate", [](Component& c) { c.FixedUpdate(); });
+    ForEachService([](WorldService& s) { s.AfterFixedStep(); });
+    time_.EndFixedStep();
+  }
+  RunPhase(update_list_, "Update", [](Component& c) { c.Update(); });
+  routines_.RunDue(time_.FrameClock(), [this](Component& owner, const std::function<void()>& body) {
+    Invoke(owner, "routine", body);
+  });
+  ForEachService([](WorldService& s) { s.OnAnimate(); });
+  RunPhase(late_list_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
+  ForEachService([](WorldService& s) { s.OnRender(); });
+  EndOfFrame();
+}
+
+void World::EndOfFrame() {
+  ForEachService([](WorldService& s) { s.OnEndOfFrame(); });
+  CompactHandlerLists();
+  FreeDestroyed();
+}
+
+void World::CompactHandlerLists() {
+  auto stale = [](const HandlerEntry& e) {
+    const Component& c = *e.component;
+    return !c.live_ || c.activation_ != e.activation;
+  };
+  std::erase_if(update_list_, stale);
+  std::erase_if(fixed_list_, stale);
+  std::erase_if(late_list_, stale);
+  std::erase_if(start_list_, [&](const HandlerEntry& e) { return stale(e) || e.component->started_; });
+}
+
+void World::FreeDestroyed() {
+  if (destroyed_.empty()) return;
+  // Only the top of each destroyed subtree is removed from its list; one pass per
+  // list keeps emptying a large container linear.
+  std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;
+  bool roots_touched = false;
+  for (GameObject* o : destroyed_) {
+    if (o->parent_ == nullptr) {
+      roots_touched = true;
+    } else if (!o->parent_->destroyed_) {
+      lists.push_back(&o->parent_->children_);
+    }
+  }
+  destroyed_.clear();
+  std::sort(lists.begin(), lists.end());
+  lists.erase(std::unique(lists.begin(), lists.end()), lists.end());
+  auto dead = [](const std::unique_ptr<GameObject>& p) { return p->destroyed_; };
+  for (auto* list : lists) std::erase_if(*list, dead);
+  if (roots_touched) std::erase_if(roots_, dead);
+}
+
+}  // namespace vellura

@@ -1,0 +1,161 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "tests/engine/core/Probe.h"
+#include "tests/support/TestWorld.h"
+
+namespace vellura::test {
+namespace {
+
+class LifetimeTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Probe::Register();
+    Probe::Journal().clear();
+    world = MakeWorld();
+  }
+  std::unique_ptr<World> world;
+};
+
+TEST_F(LifetimeTest, DestroyedObjectReadsNullAtOnceButStaysInItsParentUntilTheFrameEnds) {
+  GameObject& parent = world->CreateObject("Clones");
+  GameObject& child = world->CreateObject("Point", &parent);
+  Probe& probe = child.AddComponent<Probe>();
+  probe.label_ = "p";
+  Ref<GameObject> ref = &child;
+  Ref<Probe> probe_ref = &probe;
+  world->Frame(1.0 / 60);
+  Probe::Journal().clear();
+
+  world->Destroy(child);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(probe_ref);
+  EXPECT_THROW(probe_ref->Ping(), NullReferenceError);
+  EXPECT_EQ(parent.childCount(), 1);  // a loop over the children sees a stable count
+  EXPECT_FALSE(parent.Find("Point"));
+  EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"p:OnDisable", "p:OnDestroy"}));
+
+  Probe::Journal().clear();
+  world->Frame(1.0 / 60);
+  EXPECT_TRUE(Probe::Journal().empty());  // no further handler
+  EXPECT_EQ(parent.childCount(), 0);
+}
+
+TEST_F(LifetimeTest, ClearingAContainerDestroysThenDetachesSoItIsEmptyAtOnce) {
+  GameObject& clones = world->CreateObject("Clones");
+  for (int i = 0; i < 5; ++i) world->CreateObject("Point", &clones);
+  for (int i = 0; i < clones.childCount(); ++i) world->Destroy(clones.GetChild(i));
+  clones.DetachChildren();
+  EXPECT_EQ(clones.childCount(), 0);
+  world->CreateObject("Fresh", &clones);
+  world->Frame(1.0 / 60);
+  ASSERT_EQ(clones.childCount(), 1);
+  EXPECT_EQ(clones.GetChild(0).name(), "Fresh");
+  EXPECT_EQ(world->roots().size(), 1u);  // the detached, destroyed points are freed
+  EXPECT_EQ(world->LiveObjectCount(), 2u);
+}
+
+TEST_F(LifetimeTest, DetachedChildrenKeepTheirWorldTransform) {
+  GameObject& parent = world->CreateObject("P");
+  parent.transform().SetLocalPosition({10, 0, 0});
+  parent.transform().SetLocalEulerAngles({0, 90, 0});
+  GameObject& child = world->CreateObject("C", &parent);
+  child.transform().SetLocalPosition({0, 0, 5});
+  const Vector3 before = child.transform().position();
+  parent.DetachChildren();
+  EXPECT_EQ(child.parent(), nullptr);
+  EXPECT_NEAR(child.transform().position().x, before.x, 1e-4);
+  EXPECT_NEAR(child.transform().position().z, before.z, 1e-4);
+  EXPECT_NEAR(child.transform().eulerAngles().y, 90.0f, 1e-3);
+}
+
+TEST_F(LifetimeTest, FindWalksSlashPathsIncludingInactiveObjectsAndPicksSameNamedSiblingsByIndex) {
+  GameObject& ui = world->CreateObject("UI");
+  GameObject& canvas = world->CreateObject("Canvas", &ui);
+  canvas.SetActive(false);
+  GameObject& size = world->CreateObject("Size", &canvas);
+  GameObject& first = world->CreateObject("Button", &size);
+  GameObject& second = world->CreateObject("Button", &size);
+  EXPECT_EQ(world->Find("UI/Canvas/Size").get(), &size);
+  EXPECT_EQ(ui.Find("Canvas/Size/Button").get(), &first);
+  EXPECT_EQ(ui.Find("Canvas/Size/Button#1").get(), &second);
+  EXPECT_FALSE(ui.Find("Canvas/Size/Button#2"));
+  EXPECT_FALSE(ui.Find("Canvas/Missing"));
+  EXPECT_THROW(ui.Child("Canvas/Missing"), EngineError);
+  EXPECT_THROW(size.GetChild(2), EngineError);
+}
+
+TEST_F(LifetimeTest, InstantiatedCopyPointsItsInternalReferencesIntoTheCopy) {
+  GameObject& outside = world->CreateObject("Outside");
+  GameObject& sources = world->CreateObject("Sources");
+  sources.SetActive(false);
+  GameObject& tmpl = world->CreateObject("Heli", &sources);
+  GameObject& tilt = world->CreateObject("Tilt", &tmpl);
+  Probe& body = tmpl.AddComponent<Probe>();
+  Probe& tilt_probe = tilt.AddComponent<Probe>();
+  body.label_ = "heli";
+  body.target_ = &tilt;
+  body.peer_ = &tilt_probe;
+  tilt_probe.label_ = "tilt";
+  tilt_probe.target_ = &outside;
+  body.points_ = {{1, 2, 3}};
+  body.on_awake = [](Probe&) {};  // run-time state is not copied
+
+  GameObject& clones = world->CreateObject("Clones");
+  Probe::Journal().clear();
+  GameObject& copy = world->Instantiate(tmpl, &clones);
+  EXPECT_EQ(copy.name(), "Heli");
+  EXPECT_EQ(copy.parent(), &clones);
+  GameObject& copy_tilt = copy.Child("Tilt");
+  Probe& copy_body = copy.Require<Probe>();
+  EXPECT_EQ(copy_body.target_.get(), &copy_tilt);
+  EXPECT_EQ(copy_body.peer_.get(), &copy_tilt.Require<Probe>());
+  EXPECT_EQ(copy_tilt.Require<Probe>().target_.get(), &outside);  // outside the template: kept
+  EXPECT_EQ(copy_body.points_, body.points_);
+  EXPECT_FALSE(copy_body.on_awake);
+  // Awake and OnEnable ran inside the call, with the references already in place.
+  EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"heli:Awake", "heli:OnEnable", "tilt:Awake", "tilt:OnEnable"}));
+  // The template itself is untouched and still hidden.
+  EXPECT_EQ(body.target_.get(), &tilt);
+  EXPECT_FALSE(tmpl.activeInHierarchy());
+}
+
+TEST_F(LifetimeTest, CopyKeepsTheTemplatesActiveFlagAndPlacement) {
+  GameObject& tmpl = world->CreateObject("T");
+  tmpl.SetActive(false);
+  GameObject& copy = world->Instantiate(tmpl, Vector3{1, 2, 3}, Quaternion::Euler(0, 45, 0));
+  EXPECT_FALSE(copy.activeSelf());
+  EXPECT_EQ(copy.transform().position(), (Vector3{1, 2, 3}));
+  EXPECT_NEAR(copy.transform().eulerAngles().y, 45.0f, 1e-3);
+}
+
+TEST_F(LifetimeTest, ComponentLookupOnAnObjectAndItsParents) {
+  GameObject& root = world->CreateObject("Root");
+  GameObject& leaf = world->CreateObject("Leaf", &world->CreateObject("Mid", &root));
+  Probe& p = root.AddComponent<Probe>();
+  EXPECT_FALSE(leaf.GetComponent<Probe>());
+  EXPECT_EQ(leaf.GetComponentInParent<Probe>().get(), &p);
+  EXPECT_EQ(root.GetComponentsInChildren<Probe>().size(), 1u);
+  EXPECT_THROW(leaf.Require<Probe>(), EngineError);
+}
+
+TEST_F(LifetimeTest, TransformHierarchyComposesPositionRotationAndScale) {
+  GameObject& parent = world->CreateObject("P");
+  parent.transform().SetLocalPosition({0, 10, 0});
+  parent.transform().SetLocalEulerAngles({0, 90, 0});
+  parent.transform().SetLocalScale({2, 2, 2});
+  GameObject& child = world->CreateObject("C", &parent);
+  child.transform().SetLocalPosition({0, 0, 1});
+  // +z of a parent turned 90 degrees about y points along world +x.
+  const Vector3 p = child.transform().position();
+  EXPECT_NEAR(p.x, 2.0f, 1e-5);
+  EXPECT_NEAR(p.y, 10.0f, 1e-5);
+  EXPECT_NEAR(p.z, 0.0f, 1e-5);
+  EXPECT_NEAR(child.transform().forward().x, 1.0f, 1e-5);
+  EXPECT_NEAR(child.transform().right().z, -1.0f, 1e-5);
+  child.transform().SetPosition({4, 10, 0});
+  EXPECT_NEAR(child.transform().localPosition().z, 2.0f, 1e-5);
+}
+
+}  // namespace
+}  // namespace vellura::test

@@ -1,0 +1,102 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/core/SceneLoader.h"
+#include "engine/core/World.h"
+#include "tests/engine/core/Probe.h"
+#include "tests/support/TestWorld.h"
+
+namespace vellura::test {
+namespace {
+
+class SceneLoaderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    Probe::Register();
+    Probe::Journal().clear();
+    world = MakeWorld();
+    dir = TempDir("scene");
+  }
+  void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "scene.json", dir); }
+  std::string LoadError(const std::string& text) {
+    try {
+      Load(text);
+    } catch (const SceneError& e) {
+      return e.what();
+    }
+    return "";
+  }
+  std::unique_ptr<World> world;
+  std::string dir;
+};
+
+TEST_F(SceneLoaderTest, BuildsTheTreeResolvesReferencesAndWakesInFileOrder) {
+  Load(R"({"settings": {"fixed_dt": 0.02},
+    "objects": [
+      {"name": "App", "position": [1, 2, 3], "rotation": [0, 90, 0],
+       "components": [{"type": "Probe", "label_": "app", "target_": "App/Hidden", "peer_": "App/Child",
+                       "speed_": 2.5, "points_": [[0, 0, 0], [1, 0, 1]]}],
+       "children": [
+         {"name": "Hidden", "active": false, "components": [{"type": "Probe", "label_": "hidden"}]},
+         {"name": "Child", "layer": 8, "components": [{"type": "Probe", "label_": "child"}]}]}]})");
+  GameObject& app = world->Child("App");
+  Probe& p = app.Require<Probe>();
+  EXPECT_EQ(p.target_.get(), &app.Child("Hidden"));
+  EXPECT_EQ(p.peer_.get(), &app.Child("Child").Require<Probe>());
+  EXPECT_FLOAT_EQ(p.speed_, 2.5f);
+  EXPECT_EQ(p.points_.size(), 2u);
+  EXPECT_EQ(app.transform().position(), (Vector3{1, 2, 3}));
+  EXPECT_EQ(app.Child("Child").layer(), 8);
+  EXPECT_EQ(Probe::Journal(), (std::vector<std::string>{"app:Awake", "app:OnEnable", "child:Awake", "child:OnEnable"}));
+}
+
+TEST_F(SceneLoaderTest, IncludedFilesStandWhereTheyAreNamed) {
+  std::ofstream(dir + "/stages.json") << R"([{"name": "Stage1"}, {"name": "Stage2"}])";
+  Load(R"({"objects": [{"name": "Stages", "children": [{"include": "stages.json"}]}]})");
+  EXPECT_TRUE(world->Find("Stages/Stage2"));
+}
+
+TEST_F(SceneLoaderTest, BadScenesFailWithAMessageNamingFileObjectAndField) {
+  struct Case {
+    const char* scene;
+    std::vector<const char*> mentions;
+  };
+  const Case cases[] = {
+      {R"({"objects": [{"name": "A", "children": [{"name": "B", "components": [{"type": "Probe", "sped_": 1}]}]}]})",
+       {"scene.json", "A/B", "Probe.sped_", "unknown field"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})", {"A", "unknown component type 'Nope'"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "speed_": "fast"}]}]})",
+       {"Probe.speed_", "expected a number"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "target_": "A/Ghost"}]}]})",
+       {"Probe.target_", "'A/Ghost' names nothing"}},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Probe", "peer_": "A"}]},
+                       {"name": "B", "components": [{"type": "Probe", "peer_": "C"}]}, {"name": "C"}]})",
+       {"B", "Probe.peer_", "'C' has no"}},
+      {R"({"objects": [{"name": "A", "colour": 1}]})", {"A", "unknown key 'colour'"}},
+      {R"({"objects": [{"name": "A",}]})", {"scene.json", "line 1", "not valid JSON"}},
+      {R"({"objects": [{"include": "missing.json"}]})", {"missing.json", "cannot be read"}},
+      {R"({"settings": {"fixed_dt": -1}, "objects": []})", {"fixed_dt"}},
+  };
+  for (const Case& c : cases) {
+    world = MakeWorld();
+    const std::string error = LoadError(c.scene);
+    ASSERT_FALSE(error.empty()) << c.scene;
+    for (const char* m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
+  }
+}
+
+TEST_F(SceneLoaderTest, FieldsDumpAsTheyWereRead) {
+  Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label_": "x", "target_": "A",
+          "speed_": 1.5, "points_": [[1, 2, 3]]}]}]})");
+  const Component& p = world->Child("A").Require<Probe>();
+  const Json dump = p.type().write_fields(p);
+  EXPECT_EQ(dump["label_"], "x");
+  EXPECT_EQ(dump["target_"], "A");
+  EXPECT_EQ(dump["peer_"], nullptr);
+  EXPECT_EQ(dump["points_"], Json::parse("[[1.0, 2.0, 3.0]]"));
+}
+
+}  // namespace
+}  // namespace vellura::test

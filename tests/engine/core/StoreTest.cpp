@@ -1,0 +1,124 @@
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/io/Resources.h"
+#include "engine/io/Store.h"
+#include "tests/support/TestWorld.h"
+
+namespace vellura::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Slurp(const std::string& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+TEST(StoreTest, ValuesSurviveASaveAndANewWorld) {
+  const std::string dir = TempDir("store");
+  {
+    auto world = MakeWorld(dir);
+    Store& store = world->Get<Store>();
+    EXPECT_EQ(store.GetInt("Stage_Index"), 0);
+    store.SetInt("Stage_Index", 7);
+    EXPECT_TRUE(store.Save());
+  }
+  auto world = MakeWorld(dir);
+  EXPECT_EQ(world->Get<Store>().GetInt("Stage_Index"), 7);
+  EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/store.json"))["Stage_Index"], 7);
+}
+
+TEST(StoreTest, DamagedStoreIsKeptAsideLoggedAndTheGameStartsEmpty) {
+  for (const char* damaged : {"{\"Stage_Index\": 3", "[1, 2]", "{\"Stage_Index\": \"three\"}", "\x01\x02garbage"}) {
+    const std::string dir = TempDir("damaged");
+    std::ofstream(dir + "/store.json") << damaged;
+    auto world = MakeWorld(dir);
+    Store& store = world->Get<Store>();
+    EXPECT_EQ(store.GetInt("Stage_Index"), 0);
+    EXPECT_EQ(world->log().CountErrors(), 1);
+    int kept = 0;
+    for (const auto& e : fs::directory_iterator(dir))
+      if (e.path().filename().string().rfind("store.json.damaged-", 0) == 0) {
+        ++kept;
+        EXPECT_EQ(Slurp(e.path().string()), damaged);  // kept as it was
+      }
+    EXPECT_EQ(kept, 1);
+    store.SetInt("Stage_Index", 1);
+    EXPECT_TRUE(store.Save());
+  }
+}
+
+TEST(StoreTest, UnwritableSaveFolderLogsOnceAndKeepsProgressInMemory) {
+  if (::geteuid() == 0) {
+    // root writes anywhere: use a path below a regular file instead.
+  }
+  const std::string dir = TempDir("blocked");
+  std::ofstream(dir + "/file") << "x";
+  auto world = MakeWorld(dir + "/file/below");
+  Store& store = world->Get<Store>();
+  store.SetInt("Stage_Index", 4);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(world->log().CountErrors(), 1);
+  EXPECT_EQ(store.GetInt("Stage_Index"), 4);
+}
+
+// A child process saves rising values as fast as it can and is killed at a
+// random moment; the file left behind must always parse, with a value the child
+// had saved.
+TEST(StoreTest, KillDuringRepeatedSavesAlwaysLeavesAStoreThatParses) {
+  const std::string dir = TempDir("kill");
+  for (int round = 0; round < 40; ++round) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) {
+      auto world = MakeWorld(dir);
+      Store& store = world->Get<Store>();
+      for (int i = store.GetInt("n") + 1;; ++i) {
+        store.SetInt("n", i);
+        store.Save();
+      }
+    }
+    ::usleep(2000 + (round * 997) % 9000);
+    ::kill(pid, SIGKILL);
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    if (!fs::exists(dir + "/store.json")) continue;  // killed before its first save
+    const auto j = nlohmann::json::parse(Slurp(dir + "/store.json"), nullptr, false);
+    ASSERT_FALSE(j.is_discarded()) << "round " << round;
+    ASSERT_TRUE(j["n"].is_number_integer());
+  }
+  auto world = MakeWorld(dir);
+  EXPECT_GT(world->Get<Store>().GetInt("n"), 0);
+  EXPECT_EQ(world->log().CountErrors(), 0);
+}
+
+TEST(ResourcesTest, TextResourcesLoadByNameAndAsynchronously) {
+  const std::string dir = TempDir("res");
+  fs::create_directories(dir + "/resources");
+  std::ofstream(dir + "/resources/output.json") << "{\"sheets\": []}";
+  WorldOptions options;
+  options.echo_log = false;
+  options.data_dir = dir;
+  World world(options);
+  Resources& res = world.Get<Resources>();
+  EXPECT_EQ(res.LoadText("output"), std::optional<std::string>("{\"sheets\": []}"));
+  EXPECT_FALSE(res.LoadText("missing"));
+  EXPECT_FALSE(res.LoadText("../resources/output"));
+  auto request = res.LoadTextAsync("output");
+  EXPECT_FALSE(request->isDone());
+  world.Frame(1.0 / 60);
+  ASSERT_TRUE(request->isDone());
+  EXPECT_TRUE(request->text());
+}
+
+}  // namespace
+}  // namespace vellura::test
