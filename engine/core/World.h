@@ -40,6 +40,7 @@ struct WorldOptions {
   int screen_width = 1080;
   int screen_height = 1920;
   bool echo_log = true;
+  bool developer_menu = false;  // a developer asked for the developer menu at start
 };
 
 class World {

@@ -1,0 +1,7 @@
+#include "app/EngineModules.h"
+
+namespace vellura {
+
+void RegisterEngineComponents() {}
+
+}  // namespace vellura

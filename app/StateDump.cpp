@@ -1,0 +1,22 @@
+#include "app/StateDump.h"
+
+#include "engine/core/World.h"
+#include "engine/io/Store.h"
+#include "game/Game.h"
+
+namespace vellura {
+
+nlohmann::json DumpState(World& world) {
+  nlohmann::json dump = {
+      {"frame", world.time().FrameCount()},
+      {"time", world.time().Now()},
+      {"screen", {world.screen().width, world.screen().height}},
+      {"stage_index", world.Get<Store>().GetInt("Stage_Index")},
+      {"objects", world.LiveObjectCount()},
+      {"errors", world.log().CountErrors()},
+  };
+  game::AddState(world, dump);
+  return dump;
+}
+
+}  // namespace vellura

@@ -1,0 +1,12 @@
+#pragma once
+// The JSON a run writes at exit with --dump-state: the engine's view of the
+// world plus the game's ("mode", "stage", "helicopters", "people").
+#include <nlohmann/json.hpp>
+
+namespace vellura {
+
+class World;
+
+nlohmann::json DumpState(World& world);
+
+}  // namespace vellura

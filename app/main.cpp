@@ -1,0 +1,28 @@
+// The vellura binary: a window session, a screenshot, or a headless run.
+#include <iostream>
+#include <stdexcept>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
+
+int main(int argc, char** argv) {
+  using vellura::CommandLine;
+  CommandLine command_line;
+  try {
+    command_line = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc));
+  } catch (const std::invalid_argument& e) {
+    std::cerr << "vellura: " << e.what() << '\n' << CommandLine::Usage();
+    return 2;
+  }
+  if (command_line.help) {
+    std::cout << CommandLine::Usage();
+    return 0;
+  }
+  if (command_line.version) {
+    std::cout << "vellura 1.0.0\n";
+    return 0;
+  }
+  if (command_line.headless) return vellura::HeadlessRunner::Run(command_line);
+  std::cerr << "vellura: this build has no window yet; use --headless\n";
+  return 1;
+}
