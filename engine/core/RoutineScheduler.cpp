@@ -41,16 +41,17 @@ void RoutineScheduler::RunDue(Ticks now,
   for (const Entry& e : entries_)
     if (!e.ended && (e.step || e.due <= now)) due.emplace_back(e.step ? Ticks{-1} : e.due, e.id);
   std::sort(due.begin(), due.end());
-  for (const auto& [when, id] : due) {
+  for (const auto& entry : due) {
+    const uint64_t id = entry.second;
     // Looked up each time: a routine run before may have started others.
-    auto it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    auto it = Find(id);
     if (it == entries_.end() || it->ended) continue;  // hidden or stopped by an earlier one
     Component& owner = *it->owner;
     if (it->step) {
       std::function<bool()> step = it->step;
       bool done = true;
       invoke(owner, [&] { done = step(); });
-      it = std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+      it = Find(id);
       if (done && it != entries_.end()) End(*it);
     } else {
       std::function<void()> body = std::move(it->body);
@@ -59,6 +60,10 @@ void RoutineScheduler::RunDue(Ticks now,
     }
   }
   Compact();
+}
+
+std::vector<RoutineScheduler::Entry>::iterator RoutineScheduler::Find(uint64_t id) {
+  return std::find_if(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
 }
 
 void RoutineScheduler::Compact() {

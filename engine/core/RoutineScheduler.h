@@ -37,6 +37,7 @@ class RoutineScheduler {
     bool ended = false;
   };
   void End(Entry& e);
+  std::vector<Entry>::iterator Find(uint64_t id);
   void Compact();
 
   std::vector<Entry> entries_;
