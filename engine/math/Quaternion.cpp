@@ -57,14 +57,18 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
   const Vector3 a = vec::Normalized(from);
   const Vector3 b = vec::Normalized(to);
   if (a == vec::kZero || b == vec::kZero) return Identity();
-  const float d = std::clamp(vec::Dot(a, b), -1.0f, 1.0f);
-  if (d > 0.999999f) return Identity();
-  if (d < -0.999999f) {
-    Vector3 axis = vec::Cross(vec::kRight, a);
-    if (vec::Length(axis) < 1e-5f) axis = vec::Cross(vec::kUp, a);
-    return AngleAxis(180.0f, axis);
+  // atan2 of sine and cosine keeps turns of a few hundredths of a degree, which
+  // acos of a dot product this close to +-1 would round away.
+  const Vector3 axis = vec::Cross(a, b);
+  const float sin_angle = vec::Length(axis);
+  const float cos_angle = vec::Dot(a, b);
+  if (sin_angle <= 1e-5f) {  // too short an axis to normalise: parallel or opposite
+    if (cos_angle > 0.0f) return Identity();
+    Vector3 half_turn_axis = vec::Cross(vec::kRight, a);
+    if (vec::Length(half_turn_axis) < 1e-3f) half_turn_axis = vec::Cross(vec::kUp, a);
+    return AngleAxis(180.0f, half_turn_axis);
   }
-  return AngleAxis(std::acos(d) * kRadToDeg, vec::Cross(a, b));
+  return AngleAxis(std::atan2(sin_angle, cos_angle) * kRadToDeg, axis);
 }
 
 float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
@@ -96,14 +100,23 @@ Quaternion Quaternion::SlerpUnclamped(const Quaternion& a, const Quaternion& b, 
 
 Vector3 Quaternion::EulerAngles() const {
   const glm::mat3 m = glm::mat3_cast(glm::normalize(ToGlm()));
-  // R = Ry * Rx * Rz; m[col][row].
+  // R = Ry * Rx * Rz; m[col][row]. The image of +z fixes x and y; z is then read
+  // from what is left of the image of +x, so the three angles rebuild this very
+  // rotation even a fraction of a degree from straight up or down, where reading
+  // z from its own matrix entries would lose the roll.
   const float sin_x = std::clamp(-m[2][1], -1.0f, 1.0f);
-  float ex, ey, ez;
-  ex = std::asin(sin_x);
-  if (std::fabs(sin_x) < 0.9999f) {
+  const float cos_x = std::hypot(m[0][1], m[1][1]);
+  const float ex = std::atan2(sin_x, cos_x);
+  float ey, ez;
+  if (cos_x > 1e-6f) {
     ey = std::atan2(m[2][0], m[2][2]);
-    ez = std::atan2(m[0][1], m[1][1]);
-  } else {  // gimbal lock: put all of the turn into y
+    // Undo y, then x, on the image of +x: what remains is the turn about z.
+    const float cy = std::cos(ey), sy = std::sin(ey);
+    const Vector3 px = m[0];
+    const float rx = px.x * cy - px.z * sy;
+    const float ry = px.y * std::cos(ex) + (px.x * sy + px.z * cy) * sin_x;
+    ez = std::atan2(ry, rx);
+  } else {  // straight up or down: put all of the turn into y
     ey = std::atan2(-m[0][2], m[0][0]);
     ez = 0.0f;
   }
