@@ -12,8 +12,9 @@ void LineRibbon::CreateLine(Mesh& mesh, const std::vector<Vector3>& pos_list, co
                                 std::to_string(skip_num));
   }
   const long long period = static_cast<long long>(skip_num) + 1;  // no overflow at INT_MAX
-  Build(mesh, pos_list, up_vec, wd, offset,
-        [period](int segment) { return SegmentV{segment % period == 0 ? 0.0f : 1.0f, 1.0f}; });
+  Build(mesh, pos_list, up_vec, wd, offset, [period](int segment) {
+    return SegmentV{segment % period == 0 ? 0.0f : 1.0f, 1.0f};
+  });
 }
 
 void LineRibbon::CreateLineRepeat(Mesh& mesh, const std::vector<Vector3>& pos_list, const Vector3& up_vec,
@@ -53,8 +54,9 @@ void LineRibbon::Build(Mesh& mesh, const std::vector<Vector3>& pos_list, const V
     const Vector3& p_end = pos_list[i];
     const Vector3 side = CalcSideVec(p_start, p_end, up_vec);
     const int b = static_cast<int>(built.vertices.size());
-    built.vertices.insert(built.vertices.end(), {p_start - side_prev * h + offset, p_start + side_prev * h + offset,
-                                                 p_end - side * h + offset, p_end + side * h + offset});
+    built.vertices.insert(built.vertices.end(),
+                          {p_start - side_prev * h + offset, p_start + side_prev * h + offset,
+                           p_end - side * h + offset, p_end + side * h + offset});
     const SegmentV v = texture(static_cast<int>(i));
     built.uv.insert(built.uv.end(), {{0.0f, v.start}, {1.0f, v.start}, {0.0f, v.end}, {1.0f, v.end}});
     built.normals.insert(built.normals.end(), 4, up_vec);

@@ -31,18 +31,17 @@ TEST_P(AngleAxisTurns, TurnsVectorTheGameWay) {
   EXPECT_TRUE(NearVec(Quaternion::AngleAxis(c.degrees, c.axis) * c.input, c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quaternion, AngleAxisTurns,
-    ::testing::Values(TurnCase{90.0f, vec::kUp, vec::kForward, vec::kRight},
-                      TurnCase{-90.0f, vec::kUp, vec::kForward, kLeft},
-                      TurnCase{90.0f, vec::kRight, vec::kForward, kDown},
-                      TurnCase{90.0f, vec::kForward, vec::kRight, vec::kUp},
-                      TurnCase{180.0f, vec::kUp, vec::kForward, kBack},
-                      // The axis need not be unit length.
-                      TurnCase{90.0f, {0.0f, 5.0f, 0.0f}, vec::kForward, vec::kRight},
-                      TurnCase{120.0f, {1.0f, 1.0f, 1.0f}, vec::kRight, vec::kUp},
-                      // A zero axis turns nothing.
-                      TurnCase{90.0f, vec::kZero, vec::kForward, vec::kForward}));
+INSTANTIATE_TEST_SUITE_P(Quaternion, AngleAxisTurns,
+                         ::testing::Values(TurnCase{90.0f, vec::kUp, vec::kForward, vec::kRight},
+                                           TurnCase{-90.0f, vec::kUp, vec::kForward, kLeft},
+                                           TurnCase{90.0f, vec::kRight, vec::kForward, kDown},
+                                           TurnCase{90.0f, vec::kForward, vec::kRight, vec::kUp},
+                                           TurnCase{180.0f, vec::kUp, vec::kForward, kBack},
+                                           // The axis need not be unit length.
+                                           TurnCase{90.0f, {0.0f, 5.0f, 0.0f}, vec::kForward, vec::kRight},
+                                           TurnCase{120.0f, {1.0f, 1.0f, 1.0f}, vec::kRight, vec::kUp},
+                                           // A zero axis turns nothing.
+                                           TurnCase{90.0f, vec::kZero, vec::kForward, vec::kForward}));
 
 TEST(QuaternionProduct, RightOperandIsAppliedFirst) {
   const Quaternion yaw = Quaternion::AngleAxis(90.0f, vec::kUp);
@@ -88,16 +87,15 @@ TEST_P(EulerTurns, AppliesZThenXThenY) {
   EXPECT_TRUE(NearVec(Quaternion::Euler(c.euler) * c.input, c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quaternion, EulerTurns,
-    ::testing::Values(
-        // x before y: forward tips down first, then the yaw cannot move it.
-        EulerCase{{90.0f, 90.0f, 0.0f}, vec::kForward, kDown},
-        // z before y: right rolls up first, then the yaw cannot move it.
-        EulerCase{{0.0f, 90.0f, 90.0f}, vec::kRight, vec::kUp},
-        // z before x: right rolls up, then the pitch turns up to forward.
-        EulerCase{{90.0f, 0.0f, 90.0f}, vec::kRight, vec::kForward},
-        EulerCase{{0.0f, -90.0f, 0.0f}, vec::kForward, kLeft}));
+INSTANTIATE_TEST_SUITE_P(Quaternion, EulerTurns,
+                         ::testing::Values(
+                             // x before y: forward tips down first, then the yaw cannot move it.
+                             EulerCase{{90.0f, 90.0f, 0.0f}, vec::kForward, kDown},
+                             // z before y: right rolls up first, then the yaw cannot move it.
+                             EulerCase{{0.0f, 90.0f, 90.0f}, vec::kRight, vec::kUp},
+                             // z before x: right rolls up, then the pitch turns up to forward.
+                             EulerCase{{90.0f, 0.0f, 90.0f}, vec::kRight, vec::kForward},
+                             EulerCase{{0.0f, -90.0f, 0.0f}, vec::kForward, kLeft}));
 
 TEST(QuaternionEuler, EqualsTheProductOfItsAxisTurns) {
   const Vector3 e{-33.0f, 121.0f, 17.5f};

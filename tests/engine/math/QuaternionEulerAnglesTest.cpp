@@ -69,7 +69,8 @@ TEST(QuaternionEulerAngles, RoundTripKeepsAnglesAwayFromStraightUp) {
 // Any rotation, including pitches at and next to +-90 where y and z trade off
 // against each other, survives EulerAngles() -> Euler().
 TEST(QuaternionEulerAngles, RoundTripKeepsRotationEverywhere) {
-  const std::vector<float> pitches{-90.0f, -89.99f, -89.9f, -89.5f, -45.0f, 0.0f, 89.5f, 89.9f, 89.99f, 90.0f, 135.0f, 260.0f};
+  const std::vector<float> pitches{-90.0f, -89.99f, -89.9f, -89.5f, -45.0f, 0.0f,
+                                   89.5f,  89.9f,   89.99f, 90.0f,  135.0f, 260.0f};
   for (float x : pitches) {
     for (float y : {-120.0f, 0.0f, 77.0f}) {
       for (float z : {-1.2f, 0.0f, 30.0f, 200.0f}) {

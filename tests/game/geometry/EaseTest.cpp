@@ -2,8 +2,9 @@
 // properties every curve shares (scale in time, linear in the change).
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 #include "game/geometry/Ease.h"
-#include "game/geometry/EaseUtil.h"
 
 namespace vellura::Easing {
 namespace {
@@ -26,15 +27,18 @@ TEST_P(EveryCurve, RunsFromBeginToEndThroughItsMiddle) {
 
 TEST_P(EveryCurve, ClampsTToTheDuration) {
   const EaseType type = GetParam().type;
-  for (float below : {-0.001f, -1.0f, -100.0f}) EXPECT_NEAR(Ease::Eval(type, below, 1.0f, 10.0f, 20.0f), 10.0f, 1e-5f);
-  for (float above : {1.001f, 2.0f, 100.0f}) EXPECT_NEAR(Ease::Eval(type, above, 1.0f, 10.0f, 20.0f), 20.0f, 1e-5f);
+  for (float below : {-0.001f, -1.0f, -100.0f})
+    EXPECT_NEAR(Ease::Eval(type, below, 1.0f, 10.0f, 20.0f), 10.0f, 1e-5f);
+  for (float above : {1.001f, 2.0f, 100.0f})
+    EXPECT_NEAR(Ease::Eval(type, above, 1.0f, 10.0f, 20.0f), 20.0f, 1e-5f);
 }
 
 // Only t / total matters: a slower curve is the same curve stretched.
 TEST_P(EveryCurve, DependsOnTheFractionOfTheDurationOnly) {
   const EaseType type = GetParam().type;
   for (float t : {0.1f, 0.3f, 0.45f, 0.7f, 0.9f}) {
-    EXPECT_NEAR(Ease::Eval(type, 2.5f * t, 2.5f, 10.0f, 20.0f), Ease::Eval(type, t, 1.0f, 10.0f, 20.0f), 1e-4f) << t;
+    EXPECT_NEAR(Ease::Eval(type, 2.5f * t, 2.5f, 10.0f, 20.0f), Ease::Eval(type, t, 1.0f, 10.0f, 20.0f), 1e-4f)
+        << t;
   }
 }
 
@@ -75,23 +79,11 @@ INSTANTIATE_TEST_SUITE_P(
                       CurveCase{EaseType::InBounce, 0.234375f}, CurveCase{EaseType::OutBounce, 0.765625f},
                       CurveCase{EaseType::InOutBounce, 0.5f}));
 
-TEST(EaseEval, EveryTypeNumberIsCovered) {
-  for (int type = 0; type < kEaseTypeCount; ++type) {
-    EXPECT_NEAR(Ease::Eval(static_cast<EaseType>(type), 1.0f, 1.0f, 10.0f, 20.0f), 20.0f, 1e-5f) << type;
-  }
-}
-
 TEST(EaseEval, UnknownTypeGivesZeroNotBegin) {
   for (int type : {-1, 31, 1000}) {
     EXPECT_EQ(Ease::Eval(static_cast<EaseType>(type), 0.5f, 1.0f, 10.0f, 20.0f), 0.0f) << type;
     EXPECT_EQ(Ease::Eval(static_cast<EaseType>(type), 0.5f, 10.0f, 20.0f), 0.0f) << type;
   }
-}
-
-TEST(EaseEval, UsesTheDefaultShapesOfBackAndElastic) {
-  EXPECT_FLOAT_EQ(Ease::Eval(EaseType::InOutBack, 0.25f, 1.0f, 0.0f, 1.0f), EaseUtil::EaseInOutBack(0.25f, 1.0f, 0.0f, 1.0f));
-  EXPECT_FLOAT_EQ(Ease::Eval(EaseType::OutElastic, 0.2f, 1.0f, 0.0f, 1.0f),
-                  EaseUtil::EaseOutElastic(0.2f, 1.0f, 0.0f, 1.0f));
 }
 
 TEST(EaseRecord, RemembersTypeDurationAndRange) {

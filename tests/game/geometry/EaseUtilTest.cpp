@@ -71,7 +71,8 @@ TEST(EaseUtil, ElasticAmplitudeAndPeriod) {
   // An amplitude below the change is replaced by the change; a period of 0 by the default.
   EXPECT_FLOAT_EQ(EaseUtil::EaseOutElastic(0.4f, 1.0f, 0.0f, 1.0f, 0.5f, 0.0f),
                   EaseUtil::EaseOutElastic(0.4f, 1.0f, 0.0f, 1.0f));
-  EXPECT_FLOAT_EQ(EaseUtil::EaseInElastic(0.4f, 2.0f, 0.0f, 1.0f, 0.0f, 0.6f), EaseUtil::EaseInElastic(0.4f, 2.0f, 0.0f, 1.0f));
+  EXPECT_FLOAT_EQ(EaseUtil::EaseInElastic(0.4f, 2.0f, 0.0f, 1.0f, 0.0f, 0.6f),
+                  EaseUtil::EaseInElastic(0.4f, 2.0f, 0.0f, 1.0f));
   EXPECT_FLOAT_EQ(EaseUtil::EaseInOutElastic(0.4f, 2.0f, 0.0f, 1.0f, 0.0f, 0.9f),
                   EaseUtil::EaseInOutElastic(0.4f, 2.0f, 0.0f, 1.0f));
 }

@@ -16,7 +16,8 @@ using geometry_test::NearVec;
 using List = KeyFrameList::List;
 
 // Two equal points in the middle: keyframes 0, 5, 5, 10.
-const std::vector<Vector3> kRepeated{{0.0f, 0.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {6.0f, 8.0f, 0.0f}};
+const std::vector<Vector3> kRepeated{
+    {0.0f, 0.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {6.0f, 8.0f, 0.0f}};
 
 TEST(KeyFrameListCreate, AccumulatesDistancesAndKeepsPoints) {
   const List list = KeyFrameList::CreateFromPosList(kRepeated);
@@ -80,8 +81,8 @@ struct Sampler {
 class EverySampler : public ::testing::TestWithParam<Sampler> {};
 
 TEST_P(EverySampler, PassesThroughEveryPointExactly) {
-  const std::vector<Vector3> points{{0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 1.0f}, {4.0f, 0.0f, 0.0f},
-                                    {6.0f, 1.0f, 0.0f}};
+  const std::vector<Vector3> points{
+      {0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 1.0f}, {4.0f, 0.0f, 0.0f}, {6.0f, 1.0f, 0.0f}};
   const List list = KeyFrameList::CreateFromPosList(points);
   for (size_t i = 0; i < list.size(); ++i) {
     EXPECT_TRUE(NearVec(KeyFrameList::LerpKeyFrame(list[i].keyframe, list, GetParam().fnc), points[i])) << i;
@@ -89,8 +90,8 @@ TEST_P(EverySampler, PassesThroughEveryPointExactly) {
 }
 
 TEST_P(EverySampler, IsContinuousAcrossEachPoint) {
-  const std::vector<Vector3> points{{0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 1.0f}, {4.0f, 0.0f, 0.0f},
-                                    {6.0f, 1.0f, 0.0f}};
+  const std::vector<Vector3> points{
+      {0.0f, 0.0f, 0.0f}, {1.0f, 2.0f, 0.0f}, {3.0f, 2.0f, 1.0f}, {4.0f, 0.0f, 0.0f}, {6.0f, 1.0f, 0.0f}};
   const List list = KeyFrameList::CreateFromPosList(points);
   for (size_t i = 1; i + 1 < list.size(); ++i) {
     const float k = list[i].keyframe;
@@ -141,7 +142,9 @@ INSTANTIATE_TEST_SUITE_P(KeyFrameList, EverySampler,
                          ::testing::Values(Sampler{"Straight", KeyFrameList::DefaultLerpFunc},
                                            Sampler{"CurveK4", Lagrange::GetLerpFunc(4.0f)},
                                            Sampler{"CurveK1", Lagrange::GetLerpFunc(1.0f)}),
-                         [](const ::testing::TestParamInfo<Sampler>& info) { return std::string(info.param.name); });
+                         [](const ::testing::TestParamInfo<Sampler>& info) {
+                           return std::string(info.param.name);
+                         });
 
 TEST(KeyFrameListDefaultLerpFunc, InterpolatesAlongTheSegment) {
   const List list = KeyFrameList::CreateFromPosList(kRepeated);
@@ -160,8 +163,8 @@ TEST(KeyFrameListDefaultLerpFunc, ClampsToTheGivenSegment) {
 }
 
 // Evenly spaced points on a line: with k = 4 the curve is the line itself.
-const std::vector<Vector3> kEvenLine{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f},
-                                     {4.0f, 0.0f, 0.0f}};
+const std::vector<Vector3> kEvenLine{
+    {0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 0.0f, 0.0f}, {4.0f, 0.0f, 0.0f}};
 
 TEST(LagrangeCurveSampler, FollowsEvenlySpacedCollinearPoints) {
   const List list = KeyFrameList::CreateFromPosList(kEvenLine);
@@ -191,7 +194,8 @@ TEST(LagrangeCurveSampler, UsesTheRightPieceOnEachSegment) {
   // Four points: the interior segment blends the two curves.
   const List bend = KeyFrameList::CreateFromPosList(
       {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}});
-  EXPECT_TRUE(NearVec(KeyFrameList::LerpKeyFrame(1.5f, bend, Lagrange::GetLerpFunc(4.0f)), {1.5f, -0.0625f, 0.0f}));
+  EXPECT_TRUE(
+      NearVec(KeyFrameList::LerpKeyFrame(1.5f, bend, Lagrange::GetLerpFunc(4.0f)), {1.5f, -0.0625f, 0.0f}));
 }
 
 TEST(LagrangeCurveSampler, EachFunctionKeepsItsOwnK) {

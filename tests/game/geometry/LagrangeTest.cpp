@@ -54,8 +54,7 @@ class Calc4OnABend : public ::testing::TestWithParam<Calc4Case> {};
 
 TEST_P(Calc4OnABend, BlendsTheTwoCurves) {
   const Calc4Case& c = GetParam();
-  EXPECT_TRUE(NearVec(
-      Lagrange::Calc4(c.t, 4.0f, kO, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, c.last), c.expected));
+  EXPECT_TRUE(NearVec(Lagrange::Calc4(c.t, 4.0f, kO, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, c.last), c.expected));
 }
 
 INSTANTIATE_TEST_SUITE_P(Lagrange, Calc4OnABend,

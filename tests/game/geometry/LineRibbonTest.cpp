@@ -24,7 +24,9 @@ std::vector<Vector3> AlongX(int points) {
 
 void ExpectVertices(const Mesh& mesh, const std::vector<Vector3>& expected) {
   ASSERT_EQ(mesh.vertices.size(), expected.size());
-  for (size_t i = 0; i < expected.size(); ++i) EXPECT_TRUE(NearVec(mesh.vertices[i], expected[i])) << "vertex " << i;
+  for (size_t i = 0; i < expected.size(); ++i) {
+    EXPECT_TRUE(NearVec(mesh.vertices[i], expected[i])) << "vertex " << i;
+  }
 }
 
 // v of the four vertices of each quad, in order; u is always 0, 1, 0, 1.
@@ -87,8 +89,8 @@ INSTANTIATE_TEST_SUITE_P(LineRibbon, DashedTexture,
 
 TEST(LineRibbonCreateLineRepeat, TextureRunsOnWhateverTheLengths) {
   Mesh mesh;
-  LineRibbon::CreateLineRepeat(mesh, {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {5.5f, 0.0f, 0.0f}},
-                               kUp, 1.0f, kNoOffset, 0.5f);
+  const std::vector<Vector3> uneven{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {5.5f, 0.0f, 0.0f}};
+  LineRibbon::CreateLineRepeat(mesh, uneven, kUp, 1.0f, kNoOffset, 0.5f);
   ExpectV(mesh, {0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f});
   ExpectVertices(mesh, {{0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.5f}, {1.0f, 0.0f, -0.5f}, {1.0f, 0.0f, 0.5f},
                         {1.0f, 0.0f, -0.5f}, {1.0f, 0.0f, 0.5f}, {5.0f, 0.0f, -0.5f}, {5.0f, 0.0f, 0.5f},
