@@ -1,0 +1,96 @@
+#pragma once
+// Turns the player's strokes into flight lines. At every fixed step, outside HOME:
+// a press near a helicopter that has no line selects it; dragging lays point
+// objects of its colour on the drawing surface, one spacing apart; releasing
+// accepts the line, and once every helicopter holds one, "play" goes to the game
+// mode. A stroke that reaches the screen edge is thrown away. Also hands out a
+// stage's pre-drawn lines and clears every line on reset.
+//
+// A line is a line parent object whose children, in creation order, are its points.
+// Scene tree: "Sources" (templates "LineParent", "LineRed", "LineBlue",
+// "LineGreen", "LinePurple"; inactive), "Clones" (drawn lines), "Priors" (child i
+// holds the pre-drawn lines of stage i).
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Vector.h"
+#include "game/gameplay/HelicopterInfo.h"
+#include "game/gameplay/PriorLineInfo.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+class Camera;
+class CharacterControll;
+class GameMode;
+class GameView;
+class HelicopterControll;
+
+class DrawLine : public Component {
+ public:
+  enum LINE_COLOR : int { NONE = -1, RED = 0, BLUE = 1, GREEN = 2, PURPLE = 3, LINE_COLOR_NUM = 4 };
+  using PriorLineInfo = vellura::PriorLineInfo;
+  using HelicopterList = std::vector<HelicopterInfo*>;
+
+  static void Describe(TypeBuilder<DrawLine>& t);
+
+  void SetGameView(Ref<GameView> obj) { game_view_ = obj; }
+  void SetGameMode(Ref<GameMode> obj) { game_mode_ = obj; }
+  void SetHeliList(std::shared_ptr<HelicopterList> list) { heli_list_ = std::move(list); }
+  std::vector<Ref<GameObject>>& GetLineList() { return line_objects_; }
+  void Init();
+  // Per-stage reset: every drawn line removed, every pre-drawn group hidden.
+  void CrearAll();
+  void SettingPrior(const std::vector<PriorLineInfo>& list, int stage_index);
+  void HiddenLine();
+
+  void FixedUpdate() override;
+
+  // Scene tuning values.
+  float distance_ = 0.0f;        // spacing of the points laid while dragging
+  Vector3 scale_{1, 1, 1};       // local scale of every point
+  float start_range_ = 0.0f;     // horizontal reach of a press around a waiting position
+  float ray_range_ = 0.0f;       // length of the pointer ray
+  int line_layer_ = 0;           // the layer of the drawing surface
+
+  Ref<GameObject> line_parent_;
+  std::array<Ref<GameObject>, LINE_COLOR_NUM> line_base_;
+  Ref<GameObject> sources_;
+  Ref<GameObject> clones_;
+  Ref<GameObject> priors_;
+  bool is_clicked_ = false;
+  std::vector<Ref<GameObject>> line_objects_;
+  int current_color_ = NONE;
+  Ref<GameView> game_view_;
+  Ref<GameMode> game_mode_;
+  Ref<HelicopterControll> heli_control_;
+  Ref<CharacterControll> chara_control_;
+  Ref<Camera> camera_;
+  // The fleet's own list object once Init has run.
+  std::shared_ptr<HelicopterList> heli_list_ = std::make_shared<HelicopterList>();
+  HelicopterInfo* subject_heli_ = nullptr;  // a record of the fleet list, or none
+  int calc_heli_num_ = 0;
+  bool isinit_ = false;
+
+ private:
+  Vector3 ScreenToPutPosition(const Vector3& screen_pos) const;
+  void UpdateClickState(const Vector3& screen_pos, const Vector3& world_pos);
+  void Press(const Vector3& world_pos);
+  void Release();
+  void EndStroke();
+  void CreateLineCheck(const Vector3& screen_pos, const Vector3& world_pos);
+  void CancelStroke();
+  void CreateLine(const Vector3& world_pos);
+  void CreateLine(const Vector3& start, const Vector3& end);
+  void AddPoint(GameObject& line, const Vector3& world_pos);
+  void SetHelicopterLine();
+  void SettingRoot(HelicopterInfo& heli, const PriorLineInfo& info);
+  bool InsideScreen(const Vector3& screen_pos) const;
+};
+
+}  // namespace vellura

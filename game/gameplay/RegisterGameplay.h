@@ -1,0 +1,8 @@
+#pragma once
+
+namespace vellura {
+
+// Registers every gameplay component type under its class name.
+void RegisterGameplayComponents();
+
+}  // namespace vellura

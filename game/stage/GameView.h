@@ -1,0 +1,78 @@
+#pragma once
+// The stage view: holds the stage being played. It finds the gameplay controllers
+// on its children once, gives them a back-reference to itself, resets all of them
+// before every stage, picks the stage to build and has the stage builder build it.
+// The controllers reach one another through it.
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "game/flow/Callbacks.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+class CameraControll;
+class CharacterControll;
+class DrawLine;
+class GameMain;
+class GameUI;
+class HelicopterControll;
+class MapData;
+class StageControll;
+
+class GameView : public Component {
+ public:
+  static void Describe(TypeBuilder<GameView>& t);
+
+  // Once: finds the controllers on the children "CameraControl", "HelicopterControl",
+  // "CharacterControl", "StageControl", "DrawLine" and "GameUI".
+  void Init();
+  // Every controller's object shown and reset; the in-game user interface shown.
+  void ClearAll();
+  // Builds the stage "Stage_Index" names, wrapped by the number of stages. An empty
+  // callback keeps the one stored before.
+  void StartStage(CommandIntCallback _callback);
+  // Builds the given stage; a negative number keeps the previous developer stage.
+  void StartDevelopStage(int _dev_stage_idx, CommandIntCallback _callback);
+
+  void SetGameMain(Ref<GameMain> obj) { game_main_ = obj; }
+  Ref<GameMain> GetGameMain() const { return game_main_; }
+  Ref<CameraControll> GetCamera() const { return camera_control_; }
+  Ref<HelicopterControll> GetHelicopter() const { return heli_control_; }
+  Ref<CharacterControll> GetCharacter() const { return chara_control_; }
+  Ref<StageControll> GetStage() const { return stage_control_; }
+  Ref<DrawLine> GetDrawLine() const { return draw_line_; }
+  Ref<GameUI> GetGameUI() const { return game_ui_; }
+
+  void AddStageIndex() { AddStageIndex(1); }
+  void AddStageIndex(int num) {
+    current_stage_idx += num;
+    dev_stage_idx += num;
+  }
+  void SetStageIndex(int num) {
+    current_stage_idx = num;
+    dev_stage_idx = num;
+  }
+
+  CommandIntCallback callback_ = NoCommandInt();
+  int current_stage_idx = 0;
+  int dev_stage_idx = 0;
+  Ref<GameMain> game_main_;
+  Ref<CameraControll> camera_control_;
+  Ref<HelicopterControll> heli_control_;
+  Ref<CharacterControll> chara_control_;
+  Ref<StageControll> stage_control_;
+  Ref<DrawLine> draw_line_;
+  Ref<GameUI> game_ui_;
+  Ref<MapData> map_data_;  // declared for the map tools; the stage view never uses it
+  bool isinit_ = false;
+
+ private:
+  // The stored "Stage_Index" brought into 0 .. stage count - 1.
+  int ChooseStage(int stage_count);
+  // A developer stage number that the builder can build.
+  int WrapDevelopStage(int stage_count);
+  void Build(int stage_index);
+};
+
+}  // namespace vellura

@@ -1,0 +1,58 @@
+#pragma once
+// Turns one stage's layout record into a playable stage: shows the stage's
+// scenery, hands its helicopters, people and pre-drawn lines to their controllers
+// and places a waiting building at each building position.
+//
+// Scene tree under the builder's object: "Sources" (templates, kept inactive;
+// child 0 is "CharacterBuilding"), "Clones" (this stage's buildings) and "Object"
+// (child i is the scenery of stage i).
+//
+// The records are `stage_info_` when it is authored; when it is left empty, each
+// child of "Object" carries its own record in a StageRecord, and Init gathers them
+// in child order, so each stage lives in one small file with its scenery.
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Ref.h"
+#include "game/stage/StageInfo.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+class GameView;
+class StageControll;
+
+class StageBuilder : public Component {
+ public:
+  using StageInfo = vellura::StageInfo;
+
+  static void Describe(TypeBuilder<StageBuilder>& t);
+
+  void Init();
+  // Removes the previous stage: its buildings destroyed and detached at once, every
+  // stage's scenery hidden.
+  void ClearAll();
+  // Builds stage `stage_index` (0 .. GetStageNum() - 1; anything else throws).
+  void Create(int stage_index);
+  int GetStageNum() const { return static_cast<int>(stage_info_.size()); }
+  void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }
+
+  Ref<GameObject> sources_;
+  Ref<GameObject> clones_;
+  Ref<GameObject> object_;
+  std::vector<StageInfo> stage_info_;
+  std::map<std::string, int> obj_name_map_;
+  Ref<StageControll> stage_controll_;
+  Ref<GameView> game_view_;
+  bool isinit_ = false;
+
+ private:
+  void GatherStageRecords();
+  void PlaceBuildings(const StageInfo& info);
+};
+
+}  // namespace vellura

@@ -1,0 +1,29 @@
+#pragma once
+// The layout record of one stage: its helicopters, people, waiting buildings and
+// pre-drawn lines. The controllers keep pointers to these very records (not
+// copies) and write the objects they made into the records' `action_`.
+#include <vector>
+
+#include "engine/core/FieldList.h"
+#include "engine/math/Vector.h"
+#include "game/gameplay/CharacterInfo.h"
+#include "game/gameplay/HelicopterInfo.h"
+#include "game/gameplay/PriorLineInfo.h"
+
+namespace vellura {
+
+struct StageInfo {
+  std::vector<HelicopterInfo> heli_info_;
+  std::vector<CharacterInfo> chara_info_;
+  std::vector<Vector3> building_pos_;  // only x and z are used: buildings stand on the ground
+  std::vector<PriorLineInfo> prior_line_info_;
+
+  static void Describe(FieldList<StageInfo>& f) {
+    f.Field("heli_info_", &StageInfo::heli_info_)
+        .Field("chara_info_", &StageInfo::chara_info_)
+        .Field("building_pos_", &StageInfo::building_pos_)
+        .Field("prior_line_info_", &StageInfo::prior_line_info_);
+  }
+};
+
+}  // namespace vellura
