@@ -1,0 +1,55 @@
+#pragma once
+// Owns one game: the stage view, the mode machine, the debug overlay and the black
+// cover. Starts a normal game (the stage chosen by "Stage_Index") or a developer
+// game (a stage picked in the developer menu), restarts whichever ran last, and
+// raises "Stage_Index" after a normal success.
+#include <string>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
+#include "game/flow/Callbacks.h"
+
+namespace vellura {
+
+class App;
+class DebugUI;
+class GameMode;
+class GameObject;
+class GameView;
+
+class GameMain : public Component {
+ public:
+  static constexpr const char* STAGE_INDEX_KEY = "Stage_Index";
+
+  void Init();
+  void ClearAll();
+  // A null callback keeps the one stored before.
+  void StartGame(const CommandIntCallback& _callback);
+  void StartDevelopGame(int _dev_stage_idx, const CommandIntCallback& _callback);
+  void Restart();
+
+  Ref<GameView> GetGameView() const { return game_view_; }
+  Ref<GameMode> GetGameMode() const { return game_mode_; }
+  Ref<DebugUI> GetDebugUI() const { return debug_ui_; }
+  void SetCallBack(const CommandIntCallback& func) { callback_ = func; }
+  void SetModeCallBack(const CommandCallback& func) { mode_callback_ = func; }
+
+  Ref<App> app_;  // the router; set by App::Init
+
+ private:
+  // What the stage view reports goes on to whatever callback_ holds when it arrives.
+  CommandIntCallback ForwardToCallback();
+  void OnNormalResult(const std::string& result);
+  void RaiseStageIndex();
+
+  CommandIntCallback callback_ = NoCommandInt();
+  Action restart_func_ = NoAction();
+  CommandCallback mode_callback_ = NoCommand();
+  Ref<GameObject> black_screen_;
+  Ref<GameView> game_view_;
+  Ref<GameMode> game_mode_;
+  Ref<DebugUI> debug_ui_;
+  bool isinit_ = false;
+};
+
+}  // namespace vellura
