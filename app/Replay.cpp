@@ -1,5 +1,6 @@
 #include "app/Replay.h"
 
+#include <cmath>
 #include <fstream>
 #include <stdexcept>
 
@@ -9,6 +10,10 @@ namespace vellura {
 namespace {
 
 using Json = nlohmann::json;
+
+// Two days of play at 60 frames a second: far beyond any recording, and small
+// enough that a run to the last frame ends.
+constexpr int64_t kMaxFrame = 10'000'000;
 
 const char* TypeName(PointerEvent::Type t) {
   switch (t) {
@@ -37,8 +42,9 @@ Replay Replay::Parse(std::istream& in, const std::string& name) {
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "frame" && it.key() != "type" && it.key() != "x" && it.key() != "y" && it.key() != "dt")
         fail("unknown key '" + it.key() + "'");
-    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1)
-      fail("\"frame\" must be a whole number from 1");
+    if (!j.contains("frame") || !j["frame"].is_number_integer() || j["frame"].get<int64_t>() < 1 ||
+        j["frame"].get<int64_t>() > kMaxFrame)
+      fail("\"frame\" must be a whole number from 1 to " + std::to_string(kMaxFrame));
     const int64_t frame = j["frame"].get<int64_t>();
     if (frame < previous) fail("frames must not go backwards");
     previous = frame;
@@ -58,6 +64,7 @@ Replay Replay::Parse(std::istream& in, const std::string& name) {
         fail("a pointer event needs numbers \"x\" and \"y\"");
       e.x = j["x"].get<float>();
       e.y = j["y"].get<float>();
+      if (!std::isfinite(e.x) || !std::isfinite(e.y)) fail("\"x\" and \"y\" must be finite pixel positions");
       r.events_[frame].push_back(e);
     }
     r.last_frame_ = frame;

@@ -4,6 +4,8 @@
 // declaration needs a codec here (or is a record with its own Describe).
 #include <nlohmann/json.hpp>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -29,6 +31,24 @@ struct FieldCodec;
 [[noreturn]] void ThrowFieldError(const ReadContext& ctx, const std::string& problem);
 float ReadFloat(const Json& j, const ReadContext& ctx);
 Json WritePath(const GameObject* target);
+
+// An integer that fits V; anything else is an error, never a silent wrap.
+template <class V>
+V ReadInteger(const Json& j, const ReadContext& ctx) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<uint64_t>();
+    if (u <= static_cast<uint64_t>(std::numeric_limits<V>::max())) return static_cast<V>(u);
+  } else if (j.is_number_integer()) {
+    const auto i = j.get<int64_t>();
+    if (std::is_signed_v<V> ? (i >= static_cast<int64_t>(std::numeric_limits<V>::min()) &&
+                               i <= static_cast<int64_t>(std::numeric_limits<V>::max()))
+                            : (i >= 0 && static_cast<uint64_t>(i) <= std::numeric_limits<V>::max()))
+      return static_cast<V>(i);
+  } else {
+    ThrowFieldError(ctx, "expected an integer");
+  }
+  ThrowFieldError(ctx, "integer out of range");
+}
 
 template <class V>
 void ReadField(const Json& j, V& value, ReadContext& ctx) {
@@ -58,18 +78,14 @@ struct FieldCodec<bool> {
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
-  static void Read(const Json& j, V& v, ReadContext& ctx) {
-    if (!j.is_number_integer()) ThrowFieldError(ctx, "expected an integer");
-    v = j.get<V>();
-  }
+  static void Read(const Json& j, V& v, ReadContext& ctx) { v = ReadInteger<V>(j, ctx); }
   static Json Write(V v) { return v; }
 };
 
 template <class V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
   static void Read(const Json& j, V& v, ReadContext& ctx) {
-    if (!j.is_number_integer()) ThrowFieldError(ctx, "expected an integer");
-    v = static_cast<V>(j.get<std::underlying_type_t<V>>());
+    v = static_cast<V>(ReadInteger<std::underlying_type_t<V>>(j, ctx));
   }
   static Json Write(V v) { return static_cast<std::underlying_type_t<V>>(v); }
 };

@@ -33,6 +33,8 @@ Json Parse(const std::string& text, const std::string& file) {
     const size_t at = std::min(e.byte, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
     throw SceneError(file + ": line " + std::to_string(line) + ": not valid JSON (" + e.what() + ")");
+  } catch (const Json::exception& e) {  // a number too large for any type, say
+    throw SceneError(file + ": not valid JSON (" + e.what() + ")");
   }
 }
 

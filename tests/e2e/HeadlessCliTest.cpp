@@ -37,6 +37,7 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
   const std::string dir = TempDir("badargs");
   std::ofstream(dir + "/store.json") << "{\"Stage_Index\": 5}\n";
   std::ofstream(dir + "/bad.jsonl") << "{\"frame\":1,\"type\":\"down\",\"x\":1,\"y\":1}\n{\"frame\":2,\"type\":\"jump\"}\n";
+  std::ofstream(dir + "/far.jsonl") << "{\"frame\":99999999999,\"type\":\"down\",\"x\":1,\"y\":1}\n";
   std::ofstream(dir + "/back.jsonl") << "{\"frame\":5,\"type\":\"down\",\"x\":1,\"y\":1}\n{\"frame\":2,\"type\":\"up\",\"x\":1,\"y\":1}\n";
   struct Case {
     std::string args;
@@ -50,6 +51,8 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
       {"--headless --input " + dir + "/bad.jsonl", "bad.jsonl: line 2: unknown type 'jump'"},
       {"--headless --input " + dir + "/back.jsonl", "line 2: frames must not go backwards"},
       {"--headless --data " + dir + "/nowhere", "no such data folder"},
+      // Found by fuzzing: a frame number so far off that the run would never end.
+      {"--headless --input " + dir + "/far.jsonl", "far.jsonl: line 1: \"frame\" must be a whole number from 1"},
   };
   for (const Case& c : cases) {
     const CliResult r = RunVellura(c.args + " --save-dir " + dir);

@@ -78,6 +78,9 @@ TEST_F(SceneLoaderTest, BadScenesFailWithAMessageNamingFileObjectAndField) {
       {R"({"objects": [{"name": "A",}]})", {"scene.json", "line 1", "not valid JSON"}},
       {R"({"objects": [{"include": "missing.json"}]})", {"missing.json", "cannot be read"}},
       {R"({"settings": {"fixed_dt": -1}, "objects": []})", {"fixed_dt"}},
+      // Found by fuzzing: a number too large for any type is a clear error, not an abort.
+      {R"({"objects": [9777e777779777777]})", {"scene.json", "not valid JSON"}},
+      {R"({"objects": [{"name": "A", "layer": 99999999999}]})", {"A: layer", "integer out of range"}},
   };
   for (const Case& c : cases) {
     world = MakeWorld();
