@@ -1,0 +1,26 @@
+#pragma once
+// A collider's volume in world space for one query: an oriented box or a sphere,
+// with the axis-aligned bounds that the broad phase sorts.
+#include <cstdint>
+
+#include "engine/math/Vector.h"
+
+namespace vellura {
+
+struct ColliderShape {
+  enum class Kind : uint8_t { kBox, kSphere };
+
+  Kind kind = Kind::kBox;
+  Vector3 center{0.0f, 0.0f, 0.0f};
+  // Box only: orthonormal world axes and the half extent along each.
+  Vector3 axis[3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+  Vector3 half{0.0f, 0.0f, 0.0f};
+  float radius = 0.0f;  // sphere only
+  Vector3 min{0.0f, 0.0f, 0.0f};  // world bounds
+  Vector3 max{0.0f, 0.0f, 0.0f};
+
+  static ColliderShape Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& half);
+  static ColliderShape Sphere(const Vector3& center, float radius);
+};
+
+}  // namespace vellura

@@ -1,0 +1,41 @@
+#pragma once
+// The pairs of colliders in contact, pass by pass. A pair is named by the
+// creation orders of its two colliders, earlier first, so sorting the pairs
+// sorts them in delivery order.
+#include <cstdint>
+#include <vector>
+
+namespace vellura {
+
+class ContactList {
+ public:
+  struct Pair {
+    uint64_t key;     // earlier order << 32 | later order
+    uint32_t first;   // body index of the earlier-made collider, valid during the pass
+    uint32_t second;  // body index of the later-made one
+  };
+
+  // Starts a pass; the contacts of forgotten colliders end first.
+  void BeginPass();
+  // One overlapping pair of this pass; each pair at most once.
+  void Add(uint32_t order_a, uint32_t body_a, uint32_t order_b, uint32_t body_b);
+  // Ends the pass: the pairs that were not in contact at the previous pass, in
+  // delivery order. Valid until the next pass begins.
+  const std::vector<Pair>& EndPass();
+  // A collider stopped taking part: its contacts end before the next pass.
+  void Forget(uint32_t order) { forgotten_.push_back(order); }
+
+  // Contacts found by the last pass.
+  size_t size() const { return keys_.size(); }
+
+ private:
+  void DropForgotten();
+
+  std::vector<uint64_t> keys_;  // in contact after the last pass, sorted
+  std::vector<uint64_t> next_keys_;
+  std::vector<Pair> current_;
+  std::vector<Pair> began_;
+  std::vector<uint32_t> forgotten_;
+};
+
+}  // namespace vellura
