@@ -78,17 +78,24 @@ class Animator : public Component {
   void Advance(Ticks dt);
 
   // Authoring from code (tests, tools); takes effect at the next enabling.
-  std::vector<AnimState>& states() { return states_; }
-  std::vector<AnimClip>& clips() { return clips_; }
+  std::vector<AnimState>& states() {
+    resolved_ = false;
+    return states_;
+  }
+  std::vector<AnimClip>& clips() {
+    resolved_ = false;
+    return clips_;
+  }
   void SetDefaultState(int value) { default_state_ = value; }
 
  private:
   void Resolve();
   int StateFor(int value) const;  // index into states_, -1 for none
+  int ClipIndex() const;          // index into clips_ of the state playing, -1 for none
   void Enter(int state);
-  void FireEvents(Ticks from, Ticks to);
-  bool StillPlaying(int state) const;
-  AnimClipBinding* Binding();
+  void FireEvents(const AnimClip& clip, const AnimClipBinding& binding, Ticks after, Ticks upto);
+  bool StillPlaying(uint64_t play) const;
+  const AnimClipBinding& Bind(int clip);
 
   // Scene fields
   std::string parameter_ = "anim_num";
@@ -102,6 +109,7 @@ class Animator : public Component {
   std::vector<AnimClipBinding> bindings_;  // per clip, made on first play
   bool resolved_ = false;
   int state_ = -1;
+  uint64_t play_ = 0;  // counts state entries; an event that restarts the animator ends the old play
   Ticks elapsed_ = 0;
   int64_t entered_frame_ = -1;
   bool evaluated_ = false;  // the current state has had its first animation phase
