@@ -1,7 +1,9 @@
 #include "app/EngineModules.h"
 
+#include "engine/audio/AudioComponents.h"
+
 namespace vellura {
 
-void RegisterEngineComponents() {}
+void RegisterEngineComponents() { RegisterAudioComponents(); }
 
 }  // namespace vellura
