@@ -1,0 +1,54 @@
+#pragma once
+// The desktop window: GLFW with an OpenGL ES 3.0 context made through EGL (so it
+// also runs under Xvfb with Mesa). Portrait 9:16, resizable, v-synced. The left
+// mouse button is the primary pointer, reported in framebuffer pixels with the
+// origin at the bottom-left.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/Input.h"
+
+struct GLFWwindow;
+
+namespace vellura {
+
+struct WindowOptions {
+  std::string title = "Vellura";
+  int width = 0;  // 0 x 0: the largest 9:16 window that fits the monitor
+  int height = 0;
+  bool visible = true;
+  bool vsync = true;
+  bool resizable = true;
+};
+
+struct FramebufferSize {
+  int width = 0;
+  int height = 0;
+};
+
+class DesktopWindow {
+ public:
+  // Throws DisplayError when there is no display or no OpenGL ES 3 context.
+  explicit DesktopWindow(const WindowOptions& options = {});
+  ~DesktopWindow();
+  DesktopWindow(const DesktopWindow&) = delete;
+  DesktopWindow& operator=(const DesktopWindow&) = delete;
+
+  // Handles the window system's events; returns the pointer's since the last call.
+  std::vector<PointerEvent> PollEvents();
+  bool shouldClose() const;
+  void RequestClose();
+  FramebufferSize framebufferSize() const;
+  void SwapBuffers();
+
+ private:
+  struct Callbacks;
+  PointerEvent EventAt(PointerEvent::Type type, double x, double y) const;
+
+  GLFWwindow* window_ = nullptr;
+  std::vector<PointerEvent> events_;
+  bool pressed_ = false;
+};
+
+}  // namespace vellura

@@ -1,0 +1,41 @@
+#pragma once
+// The mesh holder: the shape its object shows, either a built-in primitive or a
+// mesh that code builds at run time. A run-time mesh, once set, is shown instead
+// of the primitive; the holder owns it (a copy of the object starts without it).
+#include <memory>
+
+#include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
+#include "engine/render/Mesh.h"
+#include "engine/render/PrimitiveType.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+
+class MeshFilter : public Component {
+ public:
+  static void Describe(TypeBuilder<MeshFilter>& t);
+
+  PrimitiveType primitive() const { return primitive_; }
+  void SetPrimitive(PrimitiveType primitive) { primitive_ = primitive; }
+
+  // The run-time mesh, or null. After changing its arrays bump its revision.
+  const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
+  void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+  // The run-time mesh, made empty on first use.
+  Mesh& mesh();
+
+ private:
+  std::shared_ptr<Mesh> mesh_;
+  PrimitiveType primitive_ = PrimitiveType::kNone;
+};
+
+template <>
+struct FieldCodec<PrimitiveType> {
+  static void Read(const Json& j, PrimitiveType& v, ReadContext& ctx);
+  static Json Write(PrimitiveType v);
+};
+
+}  // namespace vellura

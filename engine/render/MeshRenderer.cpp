@@ -1,0 +1,30 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/RenderScene.h"
+
+namespace vellura {
+
+void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
+  t.Field("color_", &MeshRenderer::color_).Field("lit_", &MeshRenderer::lit_).Field("shadow_", &MeshRenderer::shadow_);
+}
+
+MeshFilter* MeshRenderer::filter() {
+  MeshFilter* f = filter_.get();
+  if (f == nullptr) {
+    filter_ = GetComponent<MeshFilter>();
+    f = filter_.get();
+  }
+  return f;
+}
+
+void MeshRenderer::OnEnable() { world().Get<RenderScene>().AddRenderer(*this); }
+
+void MeshRenderer::OnDisable() {
+  if (RenderScene* scene = world().TryGet<RenderScene>()) scene->RemoveRenderer(*this);
+}
+
+}  // namespace vellura

@@ -1,0 +1,48 @@
+#pragma once
+// Draws its object's mesh holder in one colour. Lit surfaces take the scene's
+// light; unlit ones show the colour as it is (markers, lines). A colour with
+// alpha below 1 is drawn blended, after the opaque surfaces. `shadow_` drops a
+// soft round shadow onto the ground under the object.
+//
+// Kept small on purpose: every point of a drawn line carries one.
+#include <cstdint>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+#include "engine/math/Color.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+class MeshFilter;
+class RenderScene;
+
+class MeshRenderer : public Component {
+ public:
+  static void Describe(TypeBuilder<MeshRenderer>& t);
+
+  const Color& color() const { return color_; }
+  void SetColor(const Color& color) { color_ = color; }
+  bool lit() const { return lit_; }
+  void SetLit(bool lit) { lit_ = lit; }
+  bool shadow() const { return shadow_; }
+  void SetShadow(bool shadow) { shadow_ = shadow; }
+
+  // The mesh holder on the same object (looked up once, again if it went away).
+  MeshFilter* filter();
+
+  void OnEnable() override;
+  void OnDisable() override;
+
+ private:
+  friend class RenderScene;
+
+  Color color_;
+  Ref<MeshFilter> filter_;
+  uint32_t slot_ = 0;  // place in the render scene's list while enabled
+  bool lit_ = true;
+  bool shadow_ = false;
+};
+
+}  // namespace vellura

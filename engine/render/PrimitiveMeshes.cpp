@@ -1,0 +1,185 @@
+#include "engine/render/PrimitiveMeshes.h"
+
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include <glm/gtc/constants.hpp>
+
+namespace vellura {
+
+namespace {
+
+constexpr int kSegments = 24;  // around the y axis
+constexpr int kRings = 16;     // from pole to pole of a sphere
+
+int AddVertex(Mesh& m, const Vector3& p, const Vector3& n, const Vector2& uv) {
+  m.vertices.push_back(p);
+  m.normals.push_back(n);
+  m.uv.push_back(uv);
+  return static_cast<int>(m.vertices.size()) - 1;
+}
+
+// Adds the triangle wound to face the way its vertex normals point; drops it
+// when it has no area (the poles of a sphere).
+void AddFacing(Mesh& m, int a, int b, int c) {
+  const Vector3& pa = m.vertices[a];
+  const Vector3 face = vec::Cross(m.vertices[b] - pa, m.vertices[c] - pa);
+  if (vec::Length(face) < 1e-9f) return;
+  const Vector3 outward = m.normals[a] + m.normals[b] + m.normals[c];
+  if (vec::Dot(face, outward) < 0.0f) std::swap(b, c);
+  m.triangles.insert(m.triangles.end(), {a, b, c});
+}
+
+void AddQuad(Mesh& m, int a, int b, int c, int d) {  // a b c d around the quad
+  AddFacing(m, a, b, c);
+  AddFacing(m, a, c, d);
+}
+
+// A flat rectangle centred at `centre`, spanning `u` and `v` (half extents).
+void AddRectangle(Mesh& m, const Vector3& centre, const Vector3& u, const Vector3& v, const Vector3& normal) {
+  const int a = AddVertex(m, centre - u - v, normal, {0, 0});
+  const int b = AddVertex(m, centre + u - v, normal, {1, 0});
+  const int c = AddVertex(m, centre + u + v, normal, {1, 1});
+  const int d = AddVertex(m, centre - u + v, normal, {0, 1});
+  AddQuad(m, a, b, c, d);
+}
+
+Vector3 Around(float radius, float y, int segment) {
+  const float angle = glm::two_pi<float>() * static_cast<float>(segment) / kSegments;
+  return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
+
+// A point of a surface of revolution: radius and height, and the normal as
+// (outward, up) in the profile plane.
+struct ProfilePoint {
+  float radius, y, normal_out, normal_up;
+};
+
+// Sweeps the profile (bottom to top) around the y axis.
+void AddLathe(Mesh& m, const std::vector<ProfilePoint>& profile) {
+  const int first = static_cast<int>(m.vertices.size());
+  const int columns = kSegments + 1;  // the seam is doubled for the texture coordinates
+  for (size_t k = 0; k < profile.size(); ++k) {
+    const ProfilePoint& p = profile[k];
+    for (int j = 0; j < columns; ++j) {
+      const Vector3 n = Around(p.normal_out, p.normal_up, j);
+      AddVertex(m, Around(p.radius, p.y, j), vec::Normalized(n),
+                {static_cast<float>(j) / kSegments, static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
+    }
+  }
+  for (int k = 0; k + 1 < static_cast<int>(profile.size()); ++k) {
+    for (int j = 0; j < kSegments; ++j) {
+      const int a = first + k * columns + j;
+      const int up = a + columns;
+      AddQuad(m, a, a + 1, up + 1, up);
+    }
+  }
+}
+
+// A flat disc at height y facing up (+1) or down (-1).
+void AddDisc(Mesh& m, float radius, float y, float facing) {
+  const Vector3 normal{0.0f, facing, 0.0f};
+  const int centre = AddVertex(m, {0.0f, y, 0.0f}, normal, {0.5f, 0.5f});
+  for (int j = 0; j <= kSegments; ++j) {
+    const Vector3 p = Around(radius, y, j);
+    AddVertex(m, p, normal, {0.5f + p.x, 0.5f + p.z});
+  }
+  for (int j = 0; j < kSegments; ++j) AddFacing(m, centre, centre + 1 + j, centre + 2 + j);
+}
+
+// `steps` + 1 rings of a sphere of radius 0.5 centred at `centre_y`, from latitude
+// `from` to `to` (radians).
+void AppendArc(std::vector<ProfilePoint>& profile, float centre_y, float from, float to, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const float phi = from + (to - from) * static_cast<float>(i) / static_cast<float>(steps);
+    profile.push_back({0.5f * std::cos(phi), centre_y + 0.5f * std::sin(phi), std::cos(phi), std::sin(phi)});
+  }
+}
+
+Mesh Box() {
+  Mesh m;
+  const std::array<Vector3, 3> axes = {vec::kRight, vec::kUp, vec::kForward};
+  for (int i = 0; i < 3; ++i) {
+    const Vector3& n = axes[i];
+    const Vector3 u = axes[(i + 1) % 3] * 0.5f;
+    const Vector3 v = axes[(i + 2) % 3] * 0.5f;
+    AddRectangle(m, n * 0.5f, u, v, n);
+    AddRectangle(m, n * -0.5f, u, v, -n);
+  }
+  return m;
+}
+
+Mesh Sphere() {
+  Mesh m;
+  std::vector<ProfilePoint> profile;
+  AppendArc(profile, 0.0f, -glm::half_pi<float>(), glm::half_pi<float>(), kRings);
+  AddLathe(m, profile);
+  return m;
+}
+
+Mesh Cylinder() {
+  Mesh m;
+  AddLathe(m, {{0.5f, -1.0f, 1.0f, 0.0f}, {0.5f, 1.0f, 1.0f, 0.0f}});
+  AddDisc(m, 0.5f, 1.0f, 1.0f);
+  AddDisc(m, 0.5f, -1.0f, -1.0f);
+  return m;
+}
+
+Mesh Capsule() {
+  Mesh m;
+  std::vector<ProfilePoint> profile;
+  // Two half spheres; the rings of their equators bound the straight middle.
+  AppendArc(profile, -0.5f, -glm::half_pi<float>(), 0.0f, kRings / 2);
+  AppendArc(profile, 0.5f, 0.0f, glm::half_pi<float>(), kRings / 2);
+  AddLathe(m, profile);
+  return m;
+}
+
+Mesh Plane() {
+  Mesh m;
+  AddRectangle(m, vec::kZero, vec::kRight * 5.0f, vec::kForward * 5.0f, vec::kUp);
+  return m;
+}
+
+Mesh Quad() {
+  Mesh m;
+  AddRectangle(m, vec::kZero, vec::kRight * 0.5f, vec::kUp * 0.5f, -vec::kForward);
+  return m;
+}
+
+Mesh Cone() {
+  Mesh m;
+  // The side leans in by 0.5 over a height of 1, so its normal is (1, 0.5) in the profile.
+  AddLathe(m, {{0.5f, -0.5f, 1.0f, 0.5f}, {0.0f, 0.5f, 1.0f, 0.5f}});
+  AddDisc(m, 0.5f, -0.5f, -1.0f);
+  return m;
+}
+
+Mesh Build(PrimitiveType type) {
+  switch (type) {
+    case PrimitiveType::kBox: return Box();
+    case PrimitiveType::kSphere: return Sphere();
+    case PrimitiveType::kCylinder: return Cylinder();
+    case PrimitiveType::kCapsule: return Capsule();
+    case PrimitiveType::kPlane: return Plane();
+    case PrimitiveType::kQuad: return Quad();
+    case PrimitiveType::kCone: return Cone();
+    case PrimitiveType::kNone: break;
+  }
+  return {};
+}
+
+}  // namespace
+
+const Mesh& PrimitiveMesh(PrimitiveType type) {
+  static const std::array<Mesh, kPrimitiveTypeCount> meshes = [] {
+    std::array<Mesh, kPrimitiveTypeCount> all;
+    for (int i = 0; i < kPrimitiveTypeCount; ++i) all[i] = Build(static_cast<PrimitiveType>(i));
+    return all;
+  }();
+  const auto i = static_cast<size_t>(type);
+  return i < meshes.size() ? meshes[i] : meshes[0];
+}
+
+}  // namespace vellura

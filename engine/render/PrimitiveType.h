@@ -1,0 +1,25 @@
+#pragma once
+// The built-in shapes a mesh holder can show. Sizes (before the object's scale),
+// centred on the object unless said otherwise:
+//   box      1 x 1 x 1
+//   sphere   diameter 1
+//   cylinder diameter 1, height 2 along y
+//   capsule  diameter 1, height 2 along y (hemispherical ends)
+//   plane    10 x 10 in x-z, facing +y
+//   quad     1 x 1 in x-y, facing -z (towards a camera that looks along +z)
+//   cone     base diameter 1 at y = -0.5, apex at y = +0.5
+// In scene files a primitive is written by its lower-case name ("box").
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+namespace vellura {
+
+enum class PrimitiveType : uint8_t { kNone, kBox, kSphere, kCylinder, kCapsule, kPlane, kQuad, kCone };
+
+inline constexpr int kPrimitiveTypeCount = 8;
+
+std::string_view PrimitiveTypeName(PrimitiveType type);
+std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);
+
+}  // namespace vellura

@@ -1,0 +1,53 @@
+#include "engine/render/ScreenDrawList.h"
+
+#include "engine/core/World.h"
+#include "engine/render/RenderScene.h"
+
+namespace vellura {
+
+ScreenDrawList::ScreenDrawList(World& world) : WorldService(world) {}
+
+Font* ScreenDrawList::EnsureFont() {
+  if (!font_tried_) {
+    font_tried_ = true;
+    font_ = world().Get<RenderScene>().DefaultFont();
+  }
+  return font_;
+}
+
+void ScreenDrawList::AddQuad(const Rect& r, const Color& color) {
+  AddQuad({Vector2{r.x, r.y}, Vector2{r.x + r.width, r.y}, Vector2{r.x + r.width, r.y + r.height},
+           Vector2{r.x, r.y + r.height}},
+          color);
+}
+
+void ScreenDrawList::AddQuad(const std::array<Vector2, 4>& corners, const Color& color) {
+  if (!recording_ || color.a <= 0.0f) return;
+  // Without a font there is no atlas; the backend then draws untextured.
+  const Font* font = EnsureFont();
+  const Vector2 uv = font != nullptr ? font->solidUv() : Vector2{0.0f, 0.0f};
+  for (const Vector2& p : corners) vertices_.push_back({p, uv, color});
+}
+
+void ScreenDrawList::AddText(std::string_view utf8, const Rect& box, float size, const Color& color,
+                             TextAnchor alignment) {
+  if (!recording_ || utf8.empty() || color.a <= 0.0f) return;
+  Font* font = EnsureFont();
+  if (font == nullptr) return;
+  const Vector2 point{box.x + box.width * TextAnchorX(alignment), box.y + box.height * TextAnchorY(alignment)};
+  glyphs_.clear();
+  font->Layout(utf8, size, point, alignment, glyphs_);
+  for (const GlyphQuad& q : glyphs_) {
+    vertices_.push_back({q.min, {q.uvMin.x, q.uvMax.y}, color});
+    vertices_.push_back({{q.max.x, q.min.y}, {q.uvMax.x, q.uvMax.y}, color});
+    vertices_.push_back({q.max, {q.uvMax.x, q.uvMin.y}, color});
+    vertices_.push_back({{q.min.x, q.max.y}, {q.uvMin.x, q.uvMin.y}, color});
+  }
+}
+
+Vector2 ScreenDrawList::MeasureText(std::string_view utf8, float size) {
+  Font* font = EnsureFont();
+  return font != nullptr ? font->Measure(utf8, size) : Vector2{0.0f, 0.0f};
+}
+
+}  // namespace vellura

@@ -1,0 +1,63 @@
+#pragma once
+// The 2D layer drawn over the 3D scene: coloured quads and text runs in screen
+// pixels (origin at the bottom-left), in the order they are added. The user
+// interface fills it each frame (in LateUpdate or OnRender); it is emptied when
+// the next frame begins. Quads and text share one atlas, so a backend draws the
+// whole layer with one call.
+//
+// Recording is off until a renderer switches it on: headless runs lay out nothing.
+#include <array>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Screen.h"
+#include "engine/core/WorldService.h"
+#include "engine/math/Color.h"
+#include "engine/math/Vector.h"
+#include "engine/render/Font.h"
+#include "engine/render/TextAnchor.h"
+
+namespace vellura {
+
+// Four per quad: bottom-left, bottom-right, top-right, top-left.
+struct ScreenVertex {
+  Vector2 position;  // pixels
+  Vector2 uv;        // in the font's atlas
+  Color color;
+};
+
+class ScreenDrawList : public WorldService {
+ public:
+  explicit ScreenDrawList(World& world);
+
+  void SetRecording(bool recording) { recording_ = recording; }
+  bool recording() const { return recording_; }
+
+  void AddQuad(const Rect& pixels, const Color& color);
+  // Any four corners (a turned or scaled widget), in the vertex order above.
+  void AddQuad(const std::array<Vector2, 4>& corners, const Color& color);
+  // Lines of text at font size `size` (pixels), aligned in `box` by `alignment`
+  // (UpperLeft puts the first line at the box's top-left corner). Text is not
+  // wrapped or clipped to the box.
+  void AddText(std::string_view utf8, const Rect& box, float size, const Color& color, TextAnchor alignment);
+  // Width of the widest line and height of all lines, in pixels; zero without a font.
+  Vector2 MeasureText(std::string_view utf8, float size);
+
+  const std::vector<ScreenVertex>& vertices() const { return vertices_; }
+  // The atlas the vertices sample; null when nothing was added with a font.
+  Font* font() const { return font_; }
+  void Clear() { vertices_.clear(); }
+
+  void OnInput() override { Clear(); }
+
+ private:
+  Font* EnsureFont();
+
+  std::vector<ScreenVertex> vertices_;
+  std::vector<GlyphQuad> glyphs_;
+  Font* font_ = nullptr;
+  bool recording_ = false;
+  bool font_tried_ = false;
+};
+
+}  // namespace vellura

@@ -1,0 +1,347 @@
+#include "engine/render/gl/GlRenderer.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/World.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Font.h"
+#include "engine/render/MeshCheck.h"
+#include "engine/render/PrimitiveMeshes.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/gl/GlMesh.h"
+#include "engine/render/gl/GlProgram.h"
+#include "engine/render/gl/GlShaders.h"
+
+namespace vellura {
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
+
+// Closed shapes hide their back faces; flat ones show both sides.
+bool CullsBackFaces(const DrawBatch& batch) {
+  switch (batch.primitive) {
+    case PrimitiveType::kBox:
+    case PrimitiveType::kSphere:
+    case PrimitiveType::kCylinder:
+    case PrimitiveType::kCapsule:
+    case PrimitiveType::kCone:
+      return true;
+    default:
+      return false;
+  }
+}
+
+void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+}  // namespace
+
+GlRenderer::GlRenderer()
+    : mesh_program_(std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
+      shadow_program_(std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
+      atlas_program_(std::make_unique<GlProgram>("atlas", shaders::kAtlasVertex, shaders::kAtlasFragment)) {
+  for (int i = 0; i < kPrimitiveTypeCount; ++i) {
+    const Mesh& mesh = PrimitiveMesh(static_cast<PrimitiveType>(i));
+    if (mesh.triangles.empty()) {
+      primitives_.push_back(nullptr);
+      continue;
+    }
+    primitives_.push_back(std::make_unique<GlMesh>());
+    primitives_.back()->Upload(mesh);
+  }
+  glGenBuffers(1, &instance_buffer_);
+  glGenBuffers(1, &shadow_instances_);
+  glGenBuffers(1, &quad_vertices_);
+  glGenBuffers(1, &quad_indices_);
+  glGenBuffers(1, &shadow_corners_);
+
+  glGenVertexArrays(1, &atlas_vao_);
+  glBindVertexArray(atlas_vao_);
+  glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, quad_indices_);
+  glEnableVertexAttribArray(shaders::kPosition);
+  glEnableVertexAttribArray(shaders::kUv);
+  glEnableVertexAttribArray(shaders::kColor);
+
+  // A shadow is a square from -1 to 1 in x-z, drawn as a strip.
+  const float corners[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
+  glGenVertexArrays(1, &shadow_vao_);
+  glBindVertexArray(shadow_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, shadow_corners_);
+  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
+  glEnableVertexAttribArray(shaders::kPosition);
+  glVertexAttribPointer(shaders::kPosition, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
+  glBindBuffer(GL_ARRAY_BUFFER, shadow_instances_);
+  glEnableVertexAttribArray(shaders::kShadow);
+  glVertexAttribPointer(shaders::kShadow, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance), Offset(0));
+  glVertexAttribDivisor(shaders::kShadow, 1);
+  glEnableVertexAttribArray(shaders::kShadowAlpha);
+  glVertexAttribPointer(shaders::kShadowAlpha, 1, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance),
+                        Offset(offsetof(ShadowInstance, alpha)));
+  glVertexAttribDivisor(shaders::kShadowAlpha, 1);
+  glBindVertexArray(0);
+
+  // Until a font arrives the atlas is one solid texel, so untextured quads still show.
+  const uint8_t solid = 255;
+  glGenTextures(1, &atlas_texture_);
+  glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, 1, 1, 0, GL_RED, GL_UNSIGNED_BYTE, &solid);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+}
+
+GlRenderer::~GlRenderer() {
+  const GLuint buffers[] = {instance_buffer_, shadow_instances_, quad_vertices_, quad_indices_, shadow_corners_};
+  glDeleteBuffers(5, buffers);
+  glDeleteVertexArrays(1, &atlas_vao_);
+  glDeleteVertexArrays(1, &shadow_vao_);
+  glDeleteTextures(1, &atlas_texture_);
+}
+
+void GlRenderer::Render(World& world, int width, int height) {
+  const Clock::time_point start = Clock::now();
+  log_ = &world.log();
+  RenderScene& scene = world.Get<RenderScene>();
+  ScreenDrawList& layer = world.Get<ScreenDrawList>();
+  layer.SetRecording(true);
+  list_.Build(scene);
+  stats_ = {};
+  stats_.gatherMs = MillisecondsSince(start);
+  const Clock::time_point submit = Clock::now();
+
+  stats_.instances = list_.instanceCount();
+  stats_.shadows = list_.shadows().size();
+  stats_.glyphQuads = list_.textVertices().size() / 4;
+  stats_.screenQuads = layer.vertices().size() / 4;
+  UploadInstances();
+  UpdateAtlas(list_.font() != nullptr ? list_.font() : layer.font());
+
+  glViewport(0, 0, width, height);
+  std::vector<Camera*> cameras = scene.cameras();
+  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  if (cameras.empty()) {
+    glDepthMask(GL_TRUE);
+    glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  const RenderSettings& settings = scene.settings();
+  for (size_t i = 0; i < cameras.size(); ++i) {
+    CameraView view = cameras[i]->View();
+    view.screenWidth = static_cast<float>(width);
+    view.screenHeight = static_cast<float>(height);
+    DrawCamera(view, settings, *cameras[i], i == 0);
+  }
+  stats_.cameras = static_cast<int>(cameras.size());
+
+  glDisable(GL_DEPTH_TEST);
+  const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
+  const std::vector<ScreenVertex>& quads = layer.vertices();
+  DrawAtlasQuads(quads.data(), quads.size(), sizeof(ScreenVertex), 2, offsetof(ScreenVertex, uv),
+                 offsetof(ScreenVertex, color), pixels);
+  DropUnusedMeshes();
+  stats_.submitMs = MillisecondsSince(submit);
+}
+
+// Every batch goes into one buffer once per frame; each camera then draws from it.
+void GlRenderer::UploadInstances() {
+  batch_offsets_.clear();
+  size_t total = 0;
+  for (const DrawBatch& b : list_.batches()) {
+    batch_offsets_.push_back(total);
+    total += b.instances.size() * sizeof(MeshInstance);
+  }
+  glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STREAM_DRAW);
+  for (size_t i = 0; i < list_.batches().size(); ++i) {
+    const auto& instances = list_.batches()[i].instances;
+    if (instances.empty()) continue;
+    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch_offsets_[i]),
+                    static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data());
+  }
+  const auto& shadows = list_.shadows();
+  glBindBuffer(GL_ARRAY_BUFFER, shadow_instances_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows.size() * sizeof(ShadowInstance)), shadows.data(),
+               GL_STREAM_DRAW);
+}
+
+void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera,
+                            bool first) {
+  glDepthMask(GL_TRUE);
+  if (first) {
+    const Color& bg = camera.backgroundColor();
+    glClearColor(bg.r, bg.g, bg.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  } else {
+    glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
+  }
+  view_projection_ = view.ProjectionMatrix() * view.ViewMatrix();
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glFrontFace(GL_CW);  // the mesh rule: cross(b - a, c - a) points out, which is clockwise on screen
+
+  mesh_program_->Use();
+  glUniformMatrix4fv(mesh_program_->Uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection_));
+  const Vector3 to_light = -vec::Normalized(settings.lightDirection);
+  glUniform3f(mesh_program_->Uniform("u_to_light"), to_light.x, to_light.y, to_light.z);
+  SetColor3(mesh_program_->Uniform("u_light_color"), settings.lightColor);
+  SetColor3(mesh_program_->Uniform("u_ambient"), settings.ambientColor);
+  glDisable(GL_BLEND);
+  DrawBatches(false);
+
+  // Everything after the opaque pass is blended and leaves the depth buffer alone.
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  DrawShadows();
+  mesh_program_->Use();
+  DrawBatches(true);
+  const std::vector<WorldTextVertex>& text = list_.textVertices();
+  DrawAtlasQuads(text.data(), text.size(), sizeof(WorldTextVertex), 3, offsetof(WorldTextVertex, uv),
+                 offsetof(WorldTextVertex, color), view_projection_);
+  glDepthMask(GL_TRUE);
+}
+
+void GlRenderer::DrawBatches(bool transparent) {
+  const GLint lit = mesh_program_->Uniform("u_lit");
+  const auto& batches = list_.batches();
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const DrawBatch& batch = batches[i];
+    if (batch.instances.empty() || batch.transparent != transparent) continue;
+    const GlMesh* mesh = MeshFor(batch);
+    if (mesh == nullptr) continue;
+    if (CullsBackFaces(batch)) {
+      glEnable(GL_CULL_FACE);
+    } else {
+      glDisable(GL_CULL_FACE);
+    }
+    glUniform1i(lit, batch.lit ? 1 : 0);
+    mesh->Bind(instance_buffer_, batch_offsets_[i]);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
+                            static_cast<GLsizei>(batch.instances.size()));
+    ++stats_.drawCalls;
+  }
+  glBindVertexArray(0);
+}
+
+void GlRenderer::DrawShadows() {
+  const size_t count = list_.shadows().size();
+  if (count == 0) return;
+  shadow_program_->Use();
+  glUniformMatrix4fv(shadow_program_->Uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection_));
+  glDisable(GL_CULL_FACE);
+  // Pulled towards the camera so a shadow wins against the ground it lies on.
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(-1.0f, -2.0f);
+  glBindVertexArray(shadow_vao_);
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
+  ++stats_.drawCalls;
+  glBindVertexArray(0);
+  glDisable(GL_POLYGON_OFFSET_FILL);
+}
+
+void GlRenderer::DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size,
+                                size_t uv_offset, size_t color_offset, const glm::mat4& transform) {
+  const size_t quads = count / 4;
+  if (quads == 0) return;
+  EnsureQuadIndices(quads);
+  atlas_program_->Use();
+  glUniformMatrix4fv(atlas_program_->Uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
+  glUniform1i(atlas_program_->Uniform("u_atlas"), 0);
+  glActiveTexture(GL_TEXTURE0);
+  glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+  glDisable(GL_CULL_FACE);
+  glEnable(GL_BLEND);
+  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  glBindVertexArray(atlas_vao_);
+  glBindBuffer(GL_ARRAY_BUFFER, quad_vertices_);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(quads * 4 * stride), vertices, GL_STREAM_DRAW);
+  const auto s = static_cast<GLsizei>(stride);
+  glVertexAttribPointer(shaders::kPosition, position_size, GL_FLOAT, GL_FALSE, s, Offset(0));
+  glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, s, Offset(uv_offset));
+  glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, s, Offset(color_offset));
+  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, Offset(0));
+  ++stats_.drawCalls;
+  glBindVertexArray(0);
+}
+
+void GlRenderer::EnsureQuadIndices(size_t quads) {
+  if (quads <= quad_index_capacity_) return;
+  size_t capacity = std::max<size_t>(256, quad_index_capacity_);
+  while (capacity < quads) capacity *= 2;
+  std::vector<uint32_t> indices;
+  indices.reserve(capacity * 6);
+  for (uint32_t q = 0; q < capacity; ++q) {
+    const uint32_t b = q * 4;  // bottom-left, bottom-right, top-right, top-left
+    indices.insert(indices.end(), {b, b + 1, b + 2, b, b + 2, b + 3});
+  }
+  glBindVertexArray(atlas_vao_);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(indices.size() * sizeof(uint32_t)), indices.data(),
+               GL_STATIC_DRAW);
+  glBindVertexArray(0);
+  quad_index_capacity_ = capacity;
+}
+
+const GlMesh* GlRenderer::MeshFor(const DrawBatch& batch) {
+  if (!batch.mesh) return primitives_[static_cast<size_t>(batch.primitive)].get();
+  CachedMesh& entry = meshes_[batch.mesh.get()];
+  if (entry.source.lock() != batch.mesh) entry = CachedMesh{batch.mesh, 0, nullptr, false};  // a new mesh
+  if (entry.gl == nullptr || entry.revision != batch.mesh->revision) {
+    entry.revision = batch.mesh->revision;
+    const std::string problem = DescribeMeshProblem(*batch.mesh);
+    entry.bad = !problem.empty();
+    if (entry.bad) {
+      if (log_ != nullptr) log_->Error("a run-time mesh cannot be drawn: " + problem);
+      entry.gl = std::make_unique<GlMesh>();  // empty: remembers that this revision was seen
+    } else {
+      if (entry.gl == nullptr) entry.gl = std::make_unique<GlMesh>();
+      entry.gl->Upload(*batch.mesh);
+    }
+  }
+  return entry.bad ? nullptr : entry.gl.get();
+}
+
+void GlRenderer::DropUnusedMeshes() { std::erase_if(meshes_, [](const auto& e) { return e.second.source.expired(); }); }
+
+void GlRenderer::UpdateAtlas(Font* font) {
+  if (font == nullptr || (font == atlas_font_ && font->atlasRevision() == atlas_revision_)) return;
+  glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  const uint8_t* pixels = font->atlasPixels().data();
+  if (font != atlas_font_) {
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, Font::kAtlasSize, Font::kAtlasSize, 0, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  } else {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, Font::kAtlasSize, Font::kAtlasSize, GL_RED, GL_UNSIGNED_BYTE, pixels);
+  }
+  if (font->atlasOverflowed() && !atlas_overflow_reported_ && log_ != nullptr) {
+    atlas_overflow_reported_ = true;
+    log_->Error("the glyph atlas is full: further new characters show as blanks");
+  }
+  atlas_font_ = font;
+  atlas_revision_ = font->atlasRevision();
+}
+
+std::vector<uint8_t> GlRenderer::ReadPixels(int width, int height) {
+  const size_t row = static_cast<size_t>(width) * 4;
+  std::vector<uint8_t> bottom_up(row * static_cast<size_t>(height));
+  glPixelStorei(GL_PACK_ALIGNMENT, 1);
+  glReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, bottom_up.data());
+  std::vector<uint8_t> top_down(bottom_up.size());
+  for (int y = 0; y < height; ++y)
+    std::memcpy(&top_down[static_cast<size_t>(y) * row], &bottom_up[static_cast<size_t>(height - 1 - y) * row], row);
+  return top_down;
+}
+
+}  // namespace vellura

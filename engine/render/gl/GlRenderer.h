@@ -1,0 +1,101 @@
+#pragma once
+// Draws a world with OpenGL ES 3.0 / WebGL 2: each frame the scene is gathered
+// once into a DrawList, then every enabled camera (in order of depth) draws it —
+// opaque batches, blob shadows, blended batches, world labels — and the 2D layer
+// goes on top. Each batch is one instanced call.
+//
+// Needs a current GL context for its whole life.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/mat4x4.hpp>
+
+#include "engine/render/DrawList.h"
+#include "engine/render/gl/Gl.h"
+
+namespace vellura {
+
+class Camera;
+class Font;
+class GlMesh;
+class GlProgram;
+class Log;
+class World;
+struct CameraView;
+struct RenderSettings;
+
+struct RenderStats {
+  int drawCalls = 0;
+  int cameras = 0;
+  size_t instances = 0;
+  size_t shadows = 0;
+  size_t glyphQuads = 0;   // world labels
+  size_t screenQuads = 0;  // the 2D layer
+  double gatherMs = 0.0;   // CPU: walking the scene into the draw list
+  double submitMs = 0.0;   // CPU: issuing the GL calls
+};
+
+class GlRenderer {
+ public:
+  // Throws EngineError when a shader does not build.
+  GlRenderer();
+  ~GlRenderer();
+  GlRenderer(const GlRenderer&) = delete;
+  GlRenderer& operator=(const GlRenderer&) = delete;
+
+  // Draws into the bound framebuffer, `width` x `height` pixels.
+  void Render(World& world, int width, int height);
+  const RenderStats& stats() const { return stats_; }
+  const DrawList& drawList() const { return list_; }
+
+  // The bound framebuffer's pixels as RGBA, top row first (as image files store them).
+  static std::vector<uint8_t> ReadPixels(int width, int height);
+
+ private:
+  struct CachedMesh {
+    std::weak_ptr<const Mesh> source;
+    uint32_t revision = 0;
+    std::unique_ptr<GlMesh> gl;
+    bool bad = false;  // reported once, then skipped
+  };
+
+  void UploadInstances();
+  void DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first);
+  void DrawBatches(bool transparent);
+  void DrawShadows();
+  void DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size, size_t uv_offset,
+                      size_t color_offset, const glm::mat4& transform);
+  const GlMesh* MeshFor(const DrawBatch& batch);
+  void UpdateAtlas(Font* font);
+  void EnsureQuadIndices(size_t quads);
+  void DropUnusedMeshes();
+
+  std::unique_ptr<GlProgram> mesh_program_;
+  std::unique_ptr<GlProgram> shadow_program_;
+  std::unique_ptr<GlProgram> atlas_program_;
+  std::vector<std::unique_ptr<GlMesh>> primitives_;
+  std::unordered_map<const Mesh*, CachedMesh> meshes_;
+  GLuint instance_buffer_ = 0;
+  GLuint shadow_instances_ = 0;
+  std::vector<size_t> batch_offsets_;  // bytes into the instance buffer, per batch
+  GLuint quad_vertices_ = 0;  // streamed atlas quads
+  GLuint quad_indices_ = 0;
+  GLuint atlas_vao_ = 0;
+  GLuint shadow_vao_ = 0;
+  GLuint shadow_corners_ = 0;
+  GLuint atlas_texture_ = 0;
+  size_t quad_index_capacity_ = 0;
+  const Font* atlas_font_ = nullptr;
+  uint32_t atlas_revision_ = 0;
+  bool atlas_overflow_reported_ = false;
+  Log* log_ = nullptr;  // of the world being drawn
+  glm::mat4 view_projection_{1.0f};
+  DrawList list_;
+  RenderStats stats_;
+};
+
+}  // namespace vellura

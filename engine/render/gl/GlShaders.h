@@ -1,0 +1,25 @@
+#pragma once
+// The GLSL ES 3.00 sources of the backend; the same text compiles for OpenGL ES
+// 3.0 on the desktop and for WebGL 2.
+namespace vellura::shaders {
+
+// Instanced meshes in one colour, lit by one directional light or unlit.
+extern const char* const kMeshVertex;
+extern const char* const kMeshFragment;
+// Instanced soft discs on the ground.
+extern const char* const kShadowVertex;
+extern const char* const kShadowFragment;
+// Quads that sample the font atlas (a distance field): world labels and the 2D layer.
+extern const char* const kAtlasVertex;
+extern const char* const kAtlasFragment;
+
+// Attribute locations shared by the sources and the backend.
+inline constexpr unsigned kPosition = 0;
+inline constexpr unsigned kNormal = 1;  // meshes
+inline constexpr unsigned kUv = 1;      // atlas quads
+inline constexpr unsigned kModel = 2;   // four columns: 2..5
+inline constexpr unsigned kColor = 6;
+inline constexpr unsigned kShadow = 2;  // centre and radius, then alpha
+inline constexpr unsigned kShadowAlpha = 3;
+
+}  // namespace vellura::shaders

@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "engine/render/DrawList.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderComponents.h"
+#include "engine/render/RenderScene.h"
+#include "engine/render/TextMesh.h"
+#include "tests/support/TestWorld.h"
+
+namespace vellura::test {
+namespace {
+
+class DrawListTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    RegisterRenderComponents();
+    world = MakeWorld();
+  }
+  MeshRenderer& Add(PrimitiveType type, const Color& color, GameObject* parent = nullptr, bool lit = true) {
+    GameObject& o = world->CreateObject("Shape", parent);
+    o.AddComponent<MeshFilter>().SetPrimitive(type);
+    MeshRenderer& r = o.AddComponent<MeshRenderer>();
+    r.SetColor(color);
+    r.SetLit(lit);
+    return r;
+  }
+  const DrawList& Build() {
+    list.Build(world->Get<RenderScene>());
+    return list;
+  }
+  const DrawBatch* Find(PrimitiveType type, bool lit, bool transparent) const {
+    for (const DrawBatch& b : list.batches())
+      if (b.primitive == type && b.lit == lit && b.transparent == transparent && !b.instances.empty()) return &b;
+    return nullptr;
+  }
+  size_t NonEmptyBatches() const {
+    size_t n = 0;
+    for (const DrawBatch& b : list.batches()) n += b.instances.empty() ? 0 : 1;
+    return n;
+  }
+  std::unique_ptr<World> world;
+  DrawList list;
+};
+
+// The points of a drawn line are thousands of one shape in one colour: one batch.
+TEST_F(DrawListTest, BatchesByMeshAndMaterialNotByObject) {
+  GameObject& line = world->CreateObject("Line");
+  for (int i = 0; i < 2000; ++i) Add(PrimitiveType::kSphere, {1, 1, 0, 1}, &line, false);
+  Add(PrimitiveType::kSphere, {1, 0, 0, 1});                 // lit sphere
+  Add(PrimitiveType::kSphere, {0, 0, 1, 1});                 // another colour, same material
+  Add(PrimitiveType::kBox, {0.5f, 0.5f, 0.5f, 1});           // another mesh
+  Add(PrimitiveType::kBox, {0.5f, 0.5f, 0.5f, 0.5f});        // blended
+  Build();
+  EXPECT_EQ(NonEmptyBatches(), 4u);
+  ASSERT_NE(Find(PrimitiveType::kSphere, false, false), nullptr);
+  EXPECT_EQ(Find(PrimitiveType::kSphere, false, false)->instances.size(), 2000u);
+  EXPECT_EQ(Find(PrimitiveType::kSphere, true, false)->instances.size(), 2u);
+  EXPECT_EQ(Find(PrimitiveType::kBox, true, true)->instances.size(), 1u);
+  EXPECT_EQ(list.instanceCount(), 2004u);
+}
+
+TEST_F(DrawListTest, InstancesCarryTheWorldMatrixAndColour) {
+  GameObject& parent = world->CreateObject("Parent");
+  parent.transform().SetLocalPosition({1, 2, 3});
+  parent.transform().SetLocalScale({2, 2, 2});
+  MeshRenderer& r = Add(PrimitiveType::kBox, {0.1f, 0.2f, 0.3f, 1}, &parent);
+  r.transform().SetLocalPosition({1, 0, 0});
+  Build();
+  const MeshInstance& i = Find(PrimitiveType::kBox, true, false)->instances.at(0);
+  EXPECT_EQ(Vector3(i.model[3]), (Vector3{3, 2, 3}));
+  EXPECT_FLOAT_EQ(glm::length(Vector3(i.model[0])), 2.0f);
+  EXPECT_EQ(i.color, (Color{0.1f, 0.2f, 0.3f, 1}));
+}
+
+TEST_F(DrawListTest, OnlyEnabledRenderersOnActiveObjectsWithAShapeAreDrawn) {
+  MeshRenderer& hidden = Add(PrimitiveType::kBox, {1, 1, 1, 1});
+  MeshRenderer& disabled = Add(PrimitiveType::kBox, {1, 1, 1, 1});
+  MeshRenderer& destroyed = Add(PrimitiveType::kBox, {1, 1, 1, 1});
+  MeshRenderer& kept = Add(PrimitiveType::kBox, {1, 1, 1, 1});
+  Add(PrimitiveType::kNone, {1, 1, 1, 1});
+  Add(PrimitiveType::kBox, {1, 1, 1, 0});  // fully transparent
+  world->CreateObject("NoFilter").AddComponent<MeshRenderer>();
+  hidden.gameObject().SetActive(false);
+  disabled.SetEnabled(false);
+  world->Destroy(destroyed.gameObject());
+  kept.transform().SetLocalPosition({7, 0, 0});
+  Build();
+  ASSERT_EQ(list.instanceCount(), 1u);
+  const DrawBatch* boxes = Find(PrimitiveType::kBox, true, false);
+  ASSERT_NE(boxes, nullptr);
+  EXPECT_EQ(Vector3(boxes->instances[0].model[3]), (Vector3{7, 0, 0}));
+  hidden.gameObject().SetActive(true);
+  disabled.SetEnabled(true);
+  Build();
+  EXPECT_EQ(list.instanceCount(), 3u);
+}
+
+// Removing from the middle of the renderer list must keep every other renderer.
+TEST_F(DrawListTest, RenderersLeavingInAnyOrderLeaveTheRestIntact) {
+  std::vector<MeshRenderer*> all;
+  for (int i = 0; i < 10; ++i) all.push_back(&Add(PrimitiveType::kSphere, {1, 1, 1, 1}));
+  for (int i : {3, 0, 9, 5}) all[i]->gameObject().SetActive(false);
+  Build();
+  EXPECT_EQ(list.instanceCount(), 6u);
+  EXPECT_EQ(world->Get<RenderScene>().renderers().size(), 6u);
+  for (int i : {9, 3}) all[i]->gameObject().SetActive(true);
+  Build();
+  EXPECT_EQ(list.instanceCount(), 8u);
+}
+
+TEST_F(DrawListTest, RunTimeMeshesGetTheirOwnBatchAndAreReleasedWhenGone) {
+  GameObject& o = world->CreateObject("Ribbon");
+  MeshFilter& f = o.AddComponent<MeshFilter>();
+  f.SetPrimitive(PrimitiveType::kBox);  // the run-time mesh wins over the primitive
+  o.AddComponent<MeshRenderer>();
+  Build();
+  EXPECT_NE(Find(PrimitiveType::kBox, true, false), nullptr);
+
+  Mesh& mesh = f.mesh();
+  Build();
+  EXPECT_EQ(list.instanceCount(), 0u) << "an empty mesh draws nothing";
+  mesh.vertices = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+  mesh.triangles = {0, 2, 1};
+  ++mesh.revision;
+  Build();
+  ASSERT_EQ(list.instanceCount(), 1u);
+  std::weak_ptr<Mesh> watch = f.sharedMesh();
+  f.SetMesh(nullptr);
+  Build();
+  EXPECT_TRUE(watch.expired()) << "the draw list must not keep a mesh nobody shows";
+}
+
+TEST_F(DrawListTest, ShadowsLieOnTheGroundAndFadeWithHeight) {
+  RenderSettings s;
+  s.shadowPlaneY = 0.5f;
+  s.shadowAlpha = 0.4f;
+  s.lightDirection = {1, -2, 0};  // falls 2 for every 1 it moves along +x
+  world->Get<RenderScene>().SetSettings(s);
+  MeshRenderer& low = Add(PrimitiveType::kSphere, {1, 0, 0, 1});
+  low.SetShadow(true);
+  low.transform().SetLocalPosition({1, 0.5f, 2});
+  low.transform().SetLocalScale({2, 1, 1});
+  MeshRenderer& high = Add(PrimitiveType::kSphere, {1, 0, 0, 1});
+  high.SetShadow(true);
+  high.transform().SetLocalPosition({0, 4.5f, 0});
+  MeshRenderer& under = Add(PrimitiveType::kSphere, {1, 0, 0, 1});
+  under.SetShadow(true);
+  under.transform().SetLocalPosition({0, -1, 0});
+  Add(PrimitiveType::kSphere, {1, 0, 0, 1});  // no shadow asked
+  Build();
+  ASSERT_EQ(list.shadows().size(), 2u);
+  const ShadowInstance& a = list.shadows()[0];
+  const ShadowInstance& b = list.shadows()[1];
+  EXPECT_EQ(a.centre, (Vector3{1, 0.5f, 2})) << "an object on the ground casts under itself";
+  EXPECT_GT(a.radius, 1.0f);  // as wide as the widest side (2) or a little more
+  EXPECT_LT(a.radius, 1.3f);
+  EXPECT_FLOAT_EQ(a.alpha, 0.4f);
+  EXPECT_NEAR(b.centre.x, 2.0f, 1e-5f) << "4 above the ground: 2 along the light";
+  EXPECT_FLOAT_EQ(b.centre.y, 0.5f);
+  EXPECT_LT(b.alpha, a.alpha * 0.7f) << "fainter when cast from higher up";
+  EXPECT_GT(b.alpha, 0.0f);
+}
+
+TEST_F(DrawListTest, LabelsBecomeFourVerticesPerVisibleGlyphInTheirPlane) {
+  GameObject& o = world->CreateObject("Label");
+  TextMesh& t = o.AddComponent<TextMesh>();
+  t.SetText("A B\nC");
+  t.SetColor({1, 1, 1, 1});
+  t.SetSize(2.0f);
+  o.transform().SetLocalPosition({0, 1, 0});
+  o.transform().SetLocalEulerAngles({90, 0, 0});  // lying on the ground, read from above
+  Build();
+  ASSERT_NE(list.font(), nullptr) << "bundled font missing (VELLURA_DATA)";
+  ASSERT_EQ(list.textVertices().size(), 12u);  // the space and the line break draw nothing
+  for (const WorldTextVertex& v : list.textVertices()) EXPECT_NEAR(v.position.y, 1.0f, 1e-4f);
+  t.SetText("");
+  Build();
+  EXPECT_TRUE(list.textVertices().empty());
+}
+
+// A line point (an object with a mesh holder and a renderer) is made by the
+// thousand; these bounds keep it cheap.
+TEST(RenderComponentSize, LinePointPartsStaySmall) {
+  EXPECT_LE(sizeof(MeshRenderer), 96u);
+  EXPECT_LE(sizeof(MeshFilter), 80u);
+  EXPECT_LT(sizeof(GameObject) + sizeof(MeshFilter) + sizeof(MeshRenderer), 400u);
+}
+
+}  // namespace
+}  // namespace vellura::test

@@ -1,0 +1,250 @@
+// Renders the test scene through OpenGL ES and looks at the pixels. Needs a
+// display: each test skips when none opens (run under Xvfb to get one).
+#if VELLURA_TEST_GL
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+
+#include "engine/core/World.h"
+#include "engine/platform/DesktopRunner.h"
+#include "engine/platform/DesktopWindow.h"
+#include "engine/platform/DisplayError.h"
+#include "engine/render/MeshFilter.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/gl/GlFramebuffer.h"
+#include "engine/render/gl/GlRenderer.h"
+#include "tests/engine/render/scene/RenderTestScene.h"
+#include "tests/support/TestWorld.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#include <stb/stb_image.h>
+
+namespace vellura::test {
+namespace {
+
+constexpr int kWidth = 540;
+constexpr int kHeight = 960;
+
+struct Pixel {
+  int r, g, b;
+  int Brightness() const { return r + g + b; }
+};
+
+// RGBA rows, top row first.
+class Image {
+ public:
+  Image(int w, int h, std::vector<uint8_t> rgba) : w_(w), h_(h), rgba_(std::move(rgba)) {}
+  // `x`, `y` in screen pixels from the bottom-left, as the camera reports them.
+  Pixel At(float x, float y) const {
+    const int px = std::clamp(static_cast<int>(x), 0, w_ - 1);
+    const int row = std::clamp(h_ - 1 - static_cast<int>(y), 0, h_ - 1);
+    const uint8_t* p = &rgba_[(static_cast<size_t>(row) * w_ + px) * 4];
+    return {p[0], p[1], p[2]};
+  }
+  template <class F>
+  int Count(int x0, int y0, int x1, int y1, F&& test) const {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+      for (int x = x0; x < x1; ++x) n += test(At(static_cast<float>(x), static_cast<float>(y))) ? 1 : 0;
+    return n;
+  }
+
+ private:
+  int w_, h_;
+  std::vector<uint8_t> rgba_;
+};
+
+// Which hue a pixel shows, with room for light and shade.
+bool Looks(const Pixel& p, const Color& c) {
+  const float scale = static_cast<float>(std::max({p.r, p.g, p.b})) / std::max({c.r, c.g, c.b});
+  if (scale < 60.0f) return false;  // too dark to tell
+  return std::abs(p.r - c.r * scale) < 45 && std::abs(p.g - c.g * scale) < 45 && std::abs(p.b - c.b * scale) < 45;
+}
+
+class GlRenderTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    try {
+      window = std::make_unique<DesktopWindow>(WindowOptions{"render test", 64, 64, false, false, false});
+    } catch (const DisplayError& e) {
+      GTEST_SKIP() << "no display (" << e.what() << "); run under xvfb-run to render";
+    }
+    NewWorld();
+    renderer = std::make_unique<GlRenderer>();
+    target = std::make_unique<GlFramebuffer>(kWidth, kHeight);
+  }
+  void TearDown() override {
+    target.reset();
+    renderer.reset();
+    world.reset();
+    window.reset();
+  }
+  // As the desktop runner does: the 2D layer records from the first frame on.
+  void NewWorld() {
+    world = MakeWorld();
+    world->screen().SetSize(kWidth, kHeight);
+    world->Get<ScreenDrawList>().SetRecording(true);
+  }
+  Image Render(int frames = 2) {
+    for (int i = 0; i < frames; ++i) {
+      world->Frame(1.0 / 60.0);
+      target->Bind();
+      renderer->Render(*world, kWidth, kHeight);
+    }
+    return Image(kWidth, kHeight, GlRenderer::ReadPixels(kWidth, kHeight));
+  }
+  Vector3 OnScreen(const Vector3& p) const { return scene.camera->WorldToScreenPoint(p); }
+
+  std::unique_ptr<DesktopWindow> window;
+  std::unique_ptr<World> world;
+  std::unique_ptr<GlRenderer> renderer;
+  std::unique_ptr<GlFramebuffer> target;
+  RenderTestScene scene;
+};
+
+// Every object shows in its colour where the camera maths says it is.
+TEST_F(GlRenderTest, ObjectsShowTheirColourWhereTheCameraPutsThem) {
+  scene = BuildRenderTestScene(*world);
+  const Image img = Render();
+  const Color colours[] = {kRed, kBlue, kGreen, kPurple};
+  for (int i = 0; i < 4; ++i) {
+    const Vector3 at = OnScreen(scene.balls[i]->transform().position());
+    const Pixel p = img.At(at.x, at.y);
+    EXPECT_TRUE(Looks(p, colours[i])) << "ball " << i << " at " << at.x << "," << at.y << " is " << p.r << ","
+                                      << p.g << "," << p.b;
+  }
+  const Vector3 ground = OnScreen(scene.emptyGround);
+  EXPECT_TRUE(Looks(img.At(ground.x, ground.y), kGround));
+  const Vector3 point = OnScreen(scene.points[scene.points.size() / 3]->transform().position());
+  const Pixel lp = img.At(point.x, point.y);
+  EXPECT_TRUE(Looks(lp, kLine)) << lp.r << "," << lp.g << "," << lp.b;
+  EXPECT_NEAR(lp.Brightness(), (kLine.r + kLine.g + kLine.b) * 255, 12) << "line points are unlit: full colour";
+  const Vector3 ribbon = OnScreen({0.3f, 0.02f, -4.5f});
+  EXPECT_TRUE(Looks(img.At(ribbon.x, ribbon.y), kRibbon));
+}
+
+TEST_F(GlRenderTest, LitSurfacesAreShadedAndShadowsDarkenTheGround) {
+  scene = BuildRenderTestScene(*world);
+  const Image img = Render();
+  // The ball's lit side is brighter than the side facing away from the light.
+  MeshRenderer& ball = *scene.balls[0];
+  const Vector3 c = ball.transform().position();
+  const Vector3 towards = OnScreen(c + Vector3{-0.4f, 0, -0.3f});
+  const Vector3 away = OnScreen(c + Vector3{0.4f, 0, 0.3f});
+  EXPECT_GT(img.At(towards.x, towards.y).Brightness(), img.At(away.x, away.y).Brightness() + 40);
+  // The shadow falls beside the ball, away from the light.
+  const Vector3 shade = OnScreen({c.x + 0.55f, 0, c.z + 0.75f});
+  const Vector3 open = OnScreen(scene.emptyGround);
+  EXPECT_LT(img.At(shade.x, shade.y).Brightness(), img.At(open.x, open.y).Brightness() * 0.85f);
+}
+
+TEST_F(GlRenderTest, LabelsAndTheScreenLayerShowText) {
+  scene = BuildRenderTestScene(*world);
+  const Image img = Render();
+  auto white = [](const Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+  // The label on the ground: white ink inside its block, none in the empty ground beside it.
+  const Vector3 label = OnScreen(scene.label->transform().position());
+  const int x = static_cast<int>(label.x), y = static_cast<int>(label.y);
+  EXPECT_GT(img.Count(x - 150, y - 20, x + 150, y + 20, white), 200);
+  // The band: darkened background with white text in it.
+  const int band_bottom = static_cast<int>(kHeight * (1 - kBandShare));
+  EXPECT_GT(img.Count(0, band_bottom, kWidth, kHeight, white), 300);
+  const Pixel band = img.At(5, kHeight - 5);
+  const Pixel sky = img.At(5, band_bottom - 5);  // below the band: ground seen without it
+  EXPECT_LT(band.Brightness(), sky.Brightness() / 2);
+}
+
+// Two thousand line points cost no more draw calls than sixty.
+TEST_F(GlRenderTest, DrawCallsFollowKindsNotObjects) {
+  scene = BuildRenderTestScene(*world, 60);
+  Render(1);
+  const int few = renderer->stats().drawCalls;
+  NewWorld();
+  scene = BuildRenderTestScene(*world, 2000);
+  const Image img = Render(1);
+  EXPECT_EQ(renderer->stats().drawCalls, few);
+  EXPECT_GE(renderer->stats().instances, 2000u);
+  // 5 mesh batches (plane, boxes, cylinder, lit balls, unlit points) + the ribbon,
+  // shadows, labels and the 2D layer.
+  EXPECT_EQ(few, 9);
+}
+
+TEST_F(GlRenderTest, CamerasDrawInOrderOfDepthAndTheFirstClears) {
+  scene = BuildRenderTestScene(*world);
+  // A second camera, drawn later, looking at nothing: it must keep the first one's picture.
+  GameObject& extra = world->CreateObject("Extra");
+  extra.transform().SetLocalPosition({500, 500, 500});
+  Camera& late = extra.AddComponent<Camera>();
+  late.SetDepth(5);
+  late.SetBackgroundColor({1, 0, 1, 1});
+  Image img = Render();
+  const Vector3 at = OnScreen(scene.balls[0]->transform().position());
+  EXPECT_TRUE(Looks(img.At(at.x, at.y), kRed));
+  EXPECT_EQ(renderer->stats().cameras, 2);
+  // Made the earlier one, it clears with its own colour and the stage camera draws over it.
+  late.SetDepth(-5);
+  img = Render();
+  EXPECT_TRUE(Looks(img.At(at.x, at.y), kRed));
+}
+
+TEST_F(GlRenderTest, ABadRunTimeMeshIsReportedOnceAndSkipped) {
+  scene = BuildRenderTestScene(*world);
+  Mesh& mesh = scene.ribbon->Require<MeshFilter>().mesh();
+  mesh.triangles.push_back(999);
+  mesh.triangles.push_back(0);
+  mesh.triangles.push_back(1);
+  ++mesh.revision;
+  const Image img = Render(3);
+  int errors = 0;
+  for (const LogLine& l : world->log().lines())
+    if (l.text.find("cannot be drawn") != std::string::npos) ++errors;
+  EXPECT_EQ(errors, 1);
+  const Vector3 ribbon = OnScreen({0.3f, 0.02f, -4.5f});
+  EXPECT_FALSE(Looks(img.At(ribbon.x, ribbon.y), kRibbon));
+  const Vector3 ball = OnScreen(scene.balls[1]->transform().position());
+  EXPECT_TRUE(Looks(img.At(ball.x, ball.y), kBlue)) << "the rest still draws";
+}
+
+// The path behind `vellura --screenshot FILE --frames N`.
+TEST(ScreenshotTest, WritesThePngOfTheLastFrame) {
+  try {
+    DesktopWindow probe(WindowOptions{"probe", 16, 16, false, false, false});
+  } catch (const DisplayError& e) {
+    GTEST_SKIP() << "no display (" << e.what() << ")";
+  }
+  auto world = MakeWorld();
+  RenderTestScene scene = BuildRenderTestScene(*world);
+  const std::string file = TempDir("shot") + "/stage.png";
+  DesktopOptions options;
+  options.screenshot = file;
+  options.frames = 3;
+  options.width = 360;
+  options.height = 640;
+  ASSERT_EQ(RunDesktop(*world, options), 0) << (world->log().lines().empty() ? "" : world->log().lines().back().text);
+  EXPECT_EQ(world->time().FrameCount(), 3);
+  int w = 0, h = 0, channels = 0;
+  stbi_uc* pixels = stbi_load(file.c_str(), &w, &h, &channels, 3);
+  ASSERT_NE(pixels, nullptr) << stbi_failure_reason();
+  EXPECT_EQ(w, 360);
+  EXPECT_EQ(h, 640);
+  int distinct_rows = 0;  // not one flat colour
+  for (int y = 1; y < h; ++y) distinct_rows += std::memcmp(pixels + y * w * 3, pixels, w * 3) != 0 ? 1 : 0;
+  EXPECT_GT(distinct_rows, h / 2);
+  stbi_image_free(pixels);
+
+  options.screenshot = "/nonexistent-folder/stage.png";
+  EXPECT_EQ(RunDesktop(*world, options), 1);
+  EXPECT_NE(world->log().lines().back().text.find("/nonexistent-folder"), std::string::npos);
+  options.screenshot = file;
+  options.frames = 0;
+  EXPECT_EQ(RunDesktop(*world, options), 1);
+}
+
+}  // namespace
+}  // namespace vellura::test
+
+#endif  // VELLURA_TEST_GL
