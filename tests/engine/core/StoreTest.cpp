@@ -71,34 +71,72 @@ TEST(StoreTest, UnwritableSaveFolderLogsOnceAndKeepsProgressInMemory) {
   EXPECT_EQ(store.GetInt("Stage_Index"), 4);
 }
 
-// A child process saves rising values as fast as it can and is killed at a
-// random moment; the file left behind must always parse, with a value the child
-// had saved.
-TEST(StoreTest, KillDuringRepeatedSavesAlwaysLeavesAStoreThatParses) {
+// A child process saves rising values as fast as it can, reporting each value
+// once its save returned, and is killed at a moment that moves from round to
+// round. The file left behind must always parse and hold the last reported value
+// or the one after it (a save that finished before its report).
+TEST(StoreTest, KillDuringRepeatedSavesLeavesTheLastOrThePreviousValue) {
   const std::string dir = TempDir("kill");
   for (int round = 0; round < 40; ++round) {
+    int report[2];
+    ASSERT_EQ(::pipe(report), 0);
     const pid_t pid = ::fork();
     ASSERT_GE(pid, 0);
     if (pid == 0) {
+      ::close(report[0]);
       auto world = MakeWorld(dir);
       Store& store = world->Get<Store>();
       for (int i = store.GetInt("n") + 1;; ++i) {
         store.SetInt("n", i);
-        store.Save();
+        if (store.Save()) (void)!::write(report[1], &i, sizeof i);
       }
     }
+    ::close(report[1]);
     ::usleep(2000 + (round * 997) % 9000);
     ::kill(pid, SIGKILL);
     int status = 0;
     ::waitpid(pid, &status, 0);
-    if (!fs::exists(dir + "/store.json")) continue;  // killed before its first save
+    int last = -1, value = 0;
+    while (::read(report[0], &value, sizeof value) == static_cast<ssize_t>(sizeof value)) last = value;
+    ::close(report[0]);
+    if (last < 0) continue;  // killed before its first save was reported
     const auto j = nlohmann::json::parse(Slurp(dir + "/store.json"), nullptr, false);
     ASSERT_FALSE(j.is_discarded()) << "round " << round;
-    ASSERT_TRUE(j["n"].is_number_integer());
+    const int stored = j["n"].get<int>();
+    EXPECT_TRUE(stored == last || stored == last + 1) << "stored " << stored << ", last reported " << last;
   }
   auto world = MakeWorld(dir);
   EXPECT_GT(world->Get<Store>().GetInt("n"), 0);
   EXPECT_EQ(world->log().CountErrors(), 0);
+}
+
+// A disk that fills up: the write fails, one error line, the game keeps its
+// progress in memory and the old store file is untouched.
+TEST(StoreTest, FailedWriteKeepsTheOldFileAndTheProgressInMemory) {
+  class FullDisk : public StoreBackend {
+   public:
+    std::optional<std::string> Read() override { return "{\"Stage_Index\": 2}"; }
+    bool Write(const std::string&, std::string& error) override {
+      error = "No space left on device";
+      ++attempts;
+      return false;
+    }
+    std::string KeepAside() override { return ""; }
+    int attempts = 0;
+  };
+  auto world = MakeWorld();
+  Store& store = world->Get<Store>();
+  auto disk = std::make_unique<FullDisk>();
+  FullDisk* raw = disk.get();
+  store.UseBackend(std::move(disk));
+  EXPECT_EQ(store.GetInt("Stage_Index"), 2);
+  store.SetInt("Stage_Index", 3);
+  EXPECT_FALSE(store.Save());
+  EXPECT_FALSE(store.Save());
+  EXPECT_EQ(raw->attempts, 2);
+  EXPECT_EQ(store.GetInt("Stage_Index"), 3);
+  ASSERT_EQ(world->log().CountErrors(), 1);
+  EXPECT_NE(world->log().lines().back().text.find("No space left on device"), std::string::npos);
 }
 
 TEST(ResourcesTest, TextResourcesLoadByNameAndAsynchronously) {
