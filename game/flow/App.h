@@ -40,6 +40,8 @@ class App : public Component {
 
  private:
   GameMain& FindGameMain() const;
+  // VisibleChildByName for a child that must exist.
+  GameObject& ShowOnly(const char* child_name);
   // Shows "DevTop" alone and hands it the game main controller.
   DevTop& ShowDevTop();
 };

@@ -14,6 +14,8 @@ class GameFail : public ModeScreen {
   static constexpr double WAIT_TIME = 1.4;
   static constexpr int ANIMATION_NUMBER = 2;
 
+  static void Describe(TypeBuilder<GameFail>& t);
+
   void OnEnable() override;
   void Update() override;
   void SetFade(Ref<Fade> fade) { fade_ = fade; }

@@ -21,6 +21,8 @@ class GameMain : public Component {
  public:
   static constexpr const char* STAGE_INDEX_KEY = "Stage_Index";
 
+  static void Describe(TypeBuilder<GameMain>& t);
+
   void Init();
   void ClearAll();
   // A null callback keeps the one stored before.

@@ -66,6 +66,7 @@ class GameMode : public Component {
   template <class Screen>
   void Enter(STATE state, Ref<Screen>& screen, const char* child, const char* panel);
   void SendProgression(ProgressionStatus status);
+  void ReportResult(const char* result);
   CommandCallback Bound(void (GameMode::*op)(const std::string&));
 
   Ref<GameHome> game_home_;

@@ -1,0 +1,40 @@
+#include "game/ui/GameUI.h"
+
+#include "engine/core/GameObject.h"
+#include "game/flow/GameMain.h"
+#include "game/stage/GameView.h"
+
+namespace vellura {
+
+void GameUI::Describe(TypeBuilder<GameUI>& t) { t.Operation("OnReset", &GameUI::OnReset); }
+
+void GameUI::Init() {
+  if (b_ui_setuped) return;
+  SetupUI();
+  size_ = &gameObject().Child("UI/Canvas/Size");
+  play_ui_ = &size_->Child("Play");
+  play_center_ = play_ui_->Find("Center");
+  play_right_ = play_ui_->Find("Right");
+  play_left_ = play_ui_->Find("Left");
+  clear_ui_ = gameObject().Find("UI/Canvas/Size/Success");
+  fail_ui_ = gameObject().Find("UI/Canvas/Size/Fail");
+  Ref<GameUI> self = this;
+  AddButtonCallback("ResetButton", [self] { self->OnReset(); });
+}
+
+void GameUI::SetVisibleUI(bool active) { gameObject().Child("UI").SetActive(active); }
+
+void GameUI::SetVisibleWaitScreen(bool active) {
+  gameObject().Child("UI/CanvasFront/Size/WaitScreen").SetActive(active);
+}
+
+Ref<GameObject> GameUI::VisibleChildByName(const std::string& child_name) {
+  for (int i = 0; i < size_->childCount(); ++i) size_->GetChild(i).SetActive(false);
+  Ref<GameObject> shown = size_->Find(child_name);
+  if (shown) shown->SetActive(true);
+  return shown;
+}
+
+void GameUI::OnReset() { game_view_->GetGameMain()->Restart(); }
+
+}  // namespace vellura

@@ -1,0 +1,17 @@
+#include "game/ui/RegisterUi.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/ui/DebugUI.h"
+#include "game/ui/DevTop.h"
+#include "game/ui/GameUI.h"
+
+namespace vellura {
+
+void RegisterUiComponents() {
+  ComponentRegistry& r = ComponentRegistry::Instance();
+  r.Add<GameUI>("GameUI");
+  r.Add<DebugUI>("DebugUI");
+  r.Add<DevTop>("DevTop");
+}
+
+}  // namespace vellura
