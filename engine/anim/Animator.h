@@ -3,13 +3,15 @@
 // state, and the state's clip drives properties of objects below the animator's
 // object and calls operations of components on it at set times.
 //
-// Scene form (a component entry; every key but "type" may be left out):
+// Scene form, a component entry (the // notes are not part of the file). Every
+// key but "type" may be left out; a clip needs its "name", a track its
+// "property" and "keys", an event its "time" and "operation":
 //
 //   {"type": "Animator",
-//    "parameter_": "anim_num",     // the integer parameter's name
-//    "value_": 0,                  // its value at start (a copy takes the original's)
-//    "default_state_": 0,          // the value whose state plays when no state has the value
-//    "states_": [{"value": 0, "clip": ""},          // "" plays nothing
+//    "parameter_": "anim_num",   // the integer parameter's name
+//    "value_": 0,                // its value at start (a copy takes the original's)
+//    "default_state_": 0,        // the value whose state plays when no state has the value
+//    "states_": [{"value": 0, "clip": ""},   // "" plays nothing
 //                {"value": 3, "clip": "out_in"}],
 //    "clips_": [
 //      {"name": "out_in", "length": 1.5, "loop": false,
@@ -18,24 +20,30 @@
 //         {"path": "", "property": "scale", "keys": [[0, [1, 1, 1]], [1.5, [2, 2, 2]]]},
 //         {"path": "Panel/Icon", "property": "active", "keys": [[0, false], [0.5, true]]}],
 //       "events": [{"time": 1.5, "operation": "EndAnim"},
-//                  {"time": 0.5, "operation": "Play", "component": "Sound", "argument": 2}]}]}
+//                  {"time": 0.5, "operation": "Show", "component": "Banner", "argument": 2}]}]}
 //
-// Track properties: "position", "rotation" (Euler degrees, blended per angle, so
-// 0 to 360 is a full turn), "scale" ([x, y, z] keys), "active" (true / false keys,
-// stepping) and "alpha" (number keys, written to the first AlphaTarget component
-// of the object). Keys are [time in seconds, value]. A clip's "length" defaults to
-// its last key or event; at the end a clip starts over ("loop": true) or holds its
-// last frame. An event calls the named operation on the first component of the
-// animator's object whose type has it (or the first of type "component").
+// Tracks: "path" is below the animator's object ("" or left out: the object
+// itself). "position", "rotation" (Euler degrees, blended angle by angle, so 0 to
+// 360 is a full turn) and "scale" take [x, y, z] values; "active" takes true /
+// false and steps (the last key at or before the time); "alpha" takes numbers and
+// writes the first AlphaTarget component of the object. Keys are [seconds, value]
+// in time order; before the first key and after the last the value is held.
+// A clip's "length" defaults to its last key or event; at the end a clip starts
+// over ("loop": true, needs a length above 0) or holds its last frame.
+// Events: at "time" seconds the named operation is called on the first component
+// of the animator's object whose type has it (of type "component" if given), with
+// "argument" (an integer or a string) if given. Events are kept in time order,
+// same-time events in file order.
 //
 // Behaviour:
-// - Clip time is game time since the state was entered; the state entered before
-//   a frame's animation phase is at time 0 in it. Events whose time falls inside
-//   one frame's advance fire once each, in time order; an event that hides the
-//   animator's object, disables the animator or changes its state is the last
-//   one to fire.
+// - Clip time is game time since the state was entered: a state entered before a
+//   frame's animation phase (in Update, say) is at time 0 in that phase.
+// - Events whose time falls inside one frame's advance fire once each, in time
+//   order; an event that hides the animator's object, disables the animator or
+//   changes its state is the last one to fire.
 // - Setting the value the parameter already has changes nothing; a value with no
-//   state plays the default state.
+//   state plays the default state. A new value that leads to the state already
+//   playing (two values without a state) lets it play on.
 // - Disabled (or on an inactive object), the animator writes nothing and its
 //   clip time stands still. Every enabling, and so every showing of its object,
 //   restarts it in the state of the current value (the default state when the
@@ -44,7 +52,7 @@
 //   is kept.
 // - A track whose path names no object (or an alpha track on an object without an
 //   AlphaTarget), an event that no component can take, or a state naming a
-//   missing clip each log one error line and are skipped.
+//   missing clip each log one error line and are skipped; the rest plays.
 #include <cstdint>
 #include <string>
 #include <vector>

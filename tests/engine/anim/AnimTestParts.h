@@ -40,6 +40,14 @@ class AnimReceiver : public Component {
     gameObject().Require<Animator>().SetEnabled(false);
   }
 
+  // Sets the animator's value in the Update of a chosen frame.
+  void Update() override {
+    if (world().time().FrameCount() != pick_in_frame) return;
+    gameObject().Require<Animator>().SetInteger("anim_num", pick_value);
+  }
+
+  int64_t pick_in_frame = -1;
+  int pick_value = 0;
   std::vector<std::string> calls;
   std::vector<std::string>* journal = &calls;  // tests with several receivers point them at one list
 

@@ -19,11 +19,14 @@ TEST_F(AnimatorEventTest, AnEventCallsItsOperationOnTheFrameItsTimeIsReached) {
     const char* how;
     int default_state;
     int enter_after_frame;  // -1: the default state plays from the scene load
+    int enter_in_update_of;  // -1: not from an Update
     Calls expected;
   };
   const Case cases[] = {
-      {"default state from load", 1, -1, {"start@1", "half@30"}},
-      {"value set after frame 10", 0, 10, {"start@11", "half@40"}},
+      {"default state from load", 1, -1, -1, {"start@1", "half@30"}},
+      {"value set after frame 10", 0, 10, -1, {"start@11", "half@40"}},
+      // Entered in frame 10 before the animation phase: time 0 is in frame 10.
+      {"value set in the Update of frame 10", 0, -1, 10, {"start@10", "half@40"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.how);
@@ -33,6 +36,8 @@ TEST_F(AnimatorEventTest, AnEventCallsItsOperationOnTheFrameItsTimeIsReached) {
       Run(c.enter_after_frame);
       Controller().SetInteger("anim_num", 1);
     }
+    Anim().Require<AnimReceiver>().pick_in_frame = c.enter_in_update_of;
+    Anim().Require<AnimReceiver>().pick_value = 1;
     while (FrameNow() < 100 && Received().size() < 2) Run(1);
     EXPECT_EQ(Received(), c.expected);
     Run(120);  // a held clip never fires again
