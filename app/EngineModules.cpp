@@ -1,9 +1,13 @@
 #include "app/EngineModules.h"
 
+#include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
 
 namespace vellura {
 
-void RegisterEngineComponents() { RegisterAudioComponents(); }
+void RegisterEngineComponents() {
+  RegisterAnimComponents();
+  RegisterAudioComponents();
+}
 
 }  // namespace vellura
