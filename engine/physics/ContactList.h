@@ -2,6 +2,7 @@
 // The pairs of colliders in contact, pass by pass. A pair is named by the
 // creation orders of its two colliders, earlier first, so sorting the pairs
 // sorts them in delivery order.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 

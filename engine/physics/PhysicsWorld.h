@@ -16,6 +16,7 @@
 //
 // Raycasts see every live collider, triggers included, and ignore the layer
 // matrix: the caller's mask decides.
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -65,6 +66,7 @@ class PhysicsWorld final : public WorldService {
     uint32_t second_registration;
   };
 
+  void AssignOrder(Collider& collider);
   void Add(Collider& collider);
   void Remove(Collider& collider);
   void ReadLayerSettings();
@@ -72,7 +74,7 @@ class PhysicsWorld final : public WorldService {
   void FindOverlaps();
   void CollectDeliveries();
   void Deliver();
-  void DeliverTo(Collider& receiver, Collider& other);
+  void DeliverTo(const Delivery& d, Collider& receiver, Collider& other);
   bool StillLive(const Collider& c, uint32_t registration) const;
 
   LayerMatrix layers_;
@@ -83,6 +85,7 @@ class PhysicsWorld final : public WorldService {
   std::vector<Delivery> deliveries_;
   uint32_t next_order_ = 1;
   size_t pending_ = 0;  // bodies waiting for the next step
+  bool delivering_ = false;
 };
 
 }  // namespace vellura
