@@ -1,12 +1,30 @@
 #include "game/flow/GameHome.h"
 
-#include "engine/core/Log.h"
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/io/Store.h"
+#include "engine/ui/Text.h"
+#include "game/flow/GameMain.h"
 
 namespace vellura {
 
+void GameHome::Describe(TypeBuilder<GameHome>& t) { t.Field("stage_text_", &GameHome::stage_text_); }
+
+std::string GameHome::StageLabel(int stored_stage_index) {
+  const long long level = stored_stage_index < 0 ? 1 : static_cast<long long>(stored_stage_index) + 1;
+  return "STAGE " + std::to_string(level);
+}
+
 void GameHome::OnEnable() {
+  if (!isinit_) return;
+  ShowStageNumber();
   // The 0.4 s count from the frame the screen is shown, not the frame after it.
-  if (isinit_) StartEndHomeCalc();
+  StartEndHomeCalc();
+}
+
+void GameHome::ShowStageNumber() {
+  if (stage_text_) stage_text_->SetText(StageLabel(world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY)));
 }
 
 // A new wait every frame; the first to finish reports "idle", and the mode change

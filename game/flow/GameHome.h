@@ -1,23 +1,34 @@
 #pragma once
 // The home screen: the stage is shown and the helicopters fly in; 0.4 s after the
 // screen is shown (or on its button) it reports "idle".
-#include "engine/core/Component.h"
+#include <string>
+
+#include "engine/core/Ref.h"
 #include "game/flow/ModeScreen.h"
 
 namespace vellura {
+
+class Text;
 
 class GameHome : public ModeScreen {
  public:
   static constexpr const char* CALLBACK_CMD = "idle";
   static constexpr double WAIT_TIME = 0.4;
 
+  static void Describe(TypeBuilder<GameHome>& t);
+  // "STAGE n" for the player: n is the stored progress plus one, the level number.
+  static std::string StageLabel(int stored_stage_index);
+
   void OnEnable() override;
   void Update() override;
+
+  Ref<Text> stage_text_;  // optional, set in the scene: shows the stage number
 
  protected:
   const char* CallbackCmd() const override { return CALLBACK_CMD; }
 
  private:
+  void ShowStageNumber();
   void StartEndHomeCalc();
   void EndHomeCalc();
 };

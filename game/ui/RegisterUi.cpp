@@ -7,7 +7,7 @@
 
 namespace vellura {
 
-void RegisterUiComponents() {
+void RegisterGameUiComponents() {
   ComponentRegistry& r = ComponentRegistry::Instance();
   r.Add<GameUI>("GameUI");
   r.Add<DebugUI>("DebugUI");

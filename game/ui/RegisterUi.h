@@ -1,5 +1,6 @@
 #pragma once
 namespace vellura {
-// Registers the user-interface subsystem's component types under their class names.
-void RegisterUiComponents();
+// Registers the game's user-interface component types under their class names
+// (the engine's widgets register themselves in engine/ui).
+void RegisterGameUiComponents();
 }  // namespace vellura
