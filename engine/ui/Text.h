@@ -4,7 +4,8 @@
 //
 // Scene form: {"type": "Text", "text_": "Stage 1", "fontSize_": 48,
 //              "color_": "#202020", "alignment_": "MiddleCenter", "raycastTarget_": false}
-// SetText works at any time, also on an inactive object; the text is kept.
+// SetText works at any time, also on an inactive object; the text is kept. It is
+// also the named operation "SetText" (a string argument) for scene listeners.
 #include <string>
 
 #include "engine/ui/Graphic.h"

@@ -22,11 +22,11 @@ enum class UiDrawKind { kImage, kText };
 
 struct UiDrawItem {
   UiDrawKind kind = UiDrawKind::kImage;
-  Rect rect;        // screen pixels, origin at the bottom-left
-  Color color;      // the graphic's colour; alpha included, not premultiplied
-  std::string sprite;  // images: the sprite name, "" for a plain quad
-  std::string text;    // texts: UTF-8, lines split at '\n'
-  float fontSize = 0.0f;  // texts: pixels
+  Rect rect;                                            // screen pixels, origin at the bottom-left
+  Color color;                                          // the graphic's colour; alpha included, not premultiplied
+  std::string sprite;                                   // images: the sprite name, "" for a plain quad
+  std::string text;                                     // texts: UTF-8, lines split at '\n'
+  float fontSize = 0.0f;                                // texts: pixels
   TextAlignment alignment = TextAlignment::kUpperLeft;  // texts: where the lines sit in `rect`
 };
 

@@ -16,9 +16,9 @@ class World;
 // One graphic met by the walk.
 struct UiPlacedGraphic {
   Graphic& graphic;
-  Canvas& canvas;     // the root canvas
-  Rect screen;        // pixels, bottom-left origin
-  float pixelScale;   // pixels per unit of the graphic's own rectangle (vertical)
+  Canvas& canvas;    // the root canvas
+  Rect screen;       // pixels, bottom-left origin
+  float pixelScale;  // pixels per unit of the graphic's own rectangle (vertical)
 };
 
 class UiLayout {
