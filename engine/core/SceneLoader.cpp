@@ -16,7 +16,9 @@ namespace fs = std::filesystem;
 constexpr int kMaxIncludeDepth = 16;
 const char* const kObjectKeys[] = {"name", "active", "layer", "position", "rotation", "scale", "components",
                                    "children"};
-const char* const kSettingKeys[] = {"fixed_dt", "max_fixed_steps", "layer_collisions", "layer_names"};
+// Every key some part of the engine reads; anything else is a typo.
+const char* const kSettingKeys[] = {"fixed_dt",   "max_fixed_steps", "layer_collisions",
+                                    "layer_names", "render",          "http_timeout_seconds"};
 
 std::string ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
