@@ -93,7 +93,8 @@ int RunScreenshot(World& world, const DesktopOptions& options) {
   const RenderStats& s = renderer.stats();
   world.log().Info("screenshot " + options.screenshot + ": " + std::to_string(options.width) + " x " +
                    std::to_string(options.height) + " after " + std::to_string(options.frames) + " frames, " +
-                   std::to_string(s.drawCalls) + " draw calls, " + std::to_string(s.instances) + " meshes");
+                   std::to_string(s.drawCalls) + " draw calls, " + std::to_string(s.instances) + " meshes, gather " +
+                   std::to_string(s.gatherMs) + " ms, submit " + std::to_string(s.submitMs) + " ms");
   return 0;
 }
 

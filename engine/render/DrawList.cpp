@@ -104,13 +104,9 @@ void DrawList::AddLabels(RenderScene& scene) {
     font->Layout(label->text(), label->size(), {0.0f, 0.0f}, label->anchor(), quads);
     const glm::mat4 model = label->transform().localToWorldMatrix();
     auto at = [&model](float x, float y) { return Vector3(model * glm::vec4(x, y, 0.0f, 1.0f)); };
-    for (const GlyphQuad& q : quads) {
-      const Color& c = label->color();
-      text_.push_back({at(q.min.x, q.min.y), {q.uvMin.x, q.uvMax.y}, c});
-      text_.push_back({at(q.max.x, q.min.y), {q.uvMax.x, q.uvMax.y}, c});
-      text_.push_back({at(q.max.x, q.max.y), {q.uvMax.x, q.uvMin.y}, c});
-      text_.push_back({at(q.min.x, q.max.y), {q.uvMin.x, q.uvMin.y}, c});
-    }
+    const Color& color = label->color();
+    for (const GlyphQuad& q : quads)
+      for (const GlyphCorner& c : q.Corners()) text_.push_back({at(c.position.x, c.position.y), c.uv, color});
   }
 }
 

@@ -6,6 +6,7 @@
 //
 // Layout works in a y-up plane (screen pixels, or a label's local units): `size`
 // is the font size (the em square) in those units.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -18,11 +19,22 @@
 
 namespace vellura {
 
+struct GlyphCorner {
+  Vector2 position;
+  Vector2 uv;
+};
+
 struct GlyphQuad {
   Vector2 min;     // bottom-left corner
   Vector2 max;     // top-right corner
   Vector2 uvMin;   // atlas coordinate of the top-left corner
   Vector2 uvMax;   // atlas coordinate of the bottom-right corner
+
+  // In drawing order: bottom-left, bottom-right, top-right, top-left.
+  std::array<GlyphCorner, 4> Corners() const {
+    return {GlyphCorner{min, {uvMin.x, uvMax.y}}, GlyphCorner{{max.x, min.y}, uvMax},
+            GlyphCorner{max, {uvMax.x, uvMin.y}}, GlyphCorner{{min.x, max.y}, uvMin}};
+  }
 };
 
 class Font {

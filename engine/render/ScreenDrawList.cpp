@@ -37,12 +37,8 @@ void ScreenDrawList::AddText(std::string_view utf8, const Rect& box, float size,
   const Vector2 point{box.x + box.width * TextAnchorX(alignment), box.y + box.height * TextAnchorY(alignment)};
   glyphs_.clear();
   font->Layout(utf8, size, point, alignment, glyphs_);
-  for (const GlyphQuad& q : glyphs_) {
-    vertices_.push_back({q.min, {q.uvMin.x, q.uvMax.y}, color});
-    vertices_.push_back({{q.max.x, q.min.y}, {q.uvMax.x, q.uvMax.y}, color});
-    vertices_.push_back({q.max, {q.uvMax.x, q.uvMin.y}, color});
-    vertices_.push_back({{q.min.x, q.max.y}, {q.uvMin.x, q.uvMin.y}, color});
-  }
+  for (const GlyphQuad& q : glyphs_)
+    for (const GlyphCorner& c : q.Corners()) vertices_.push_back({c.position, c.uv, color});
 }
 
 Vector2 ScreenDrawList::MeasureText(std::string_view utf8, float size) {

@@ -16,6 +16,7 @@
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/ui/UiDrawItem.h"
 
 namespace vellura {
 
@@ -44,6 +45,23 @@ bool CullsBackFaces(const DrawBatch& batch) {
 }
 
 void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
+
+// The two enumerations list the same nine places in the same order.
+static_assert(static_cast<int>(TextAlignment::kUpperLeft) == static_cast<int>(TextAnchor::kUpperLeft));
+static_assert(static_cast<int>(TextAlignment::kMiddleCenter) == static_cast<int>(TextAnchor::kMiddleCenter));
+static_assert(static_cast<int>(TextAlignment::kLowerRight) == static_cast<int>(TextAnchor::kLowerRight));
+
+// The canvases go on top of whatever else this frame put on the 2D layer.
+// Images show as quads in their colour (sprites are not drawn yet).
+void AddUserInterface(World& world, ScreenDrawList& layer) {
+  for (const UiDrawItem& item : CollectUiDrawItems(world)) {
+    if (item.kind == UiDrawKind::kText) {
+      layer.AddText(item.text, item.rect, item.fontSize, item.color, static_cast<TextAnchor>(item.alignment));
+    } else {
+      layer.AddQuad(item.rect, item.color);
+    }
+  }
+}
 
 }  // namespace
 
@@ -117,6 +135,7 @@ void GlRenderer::Render(World& world, int width, int height) {
   RenderScene& scene = world.Get<RenderScene>();
   ScreenDrawList& layer = world.Get<ScreenDrawList>();
   layer.SetRecording(true);
+  AddUserInterface(world, layer);
   list_.Build(scene);
   stats_ = {};
   stats_.gatherMs = MillisecondsSince(start);

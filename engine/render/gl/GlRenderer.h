@@ -2,7 +2,8 @@
 // Draws a world with OpenGL ES 3.0 / WebGL 2: each frame the scene is gathered
 // once into a DrawList, then every enabled camera (in order of depth) draws it —
 // opaque batches, blob shadows, blended batches, world labels — and the 2D layer
-// goes on top. Each batch is one instanced call.
+// (with the user interface's canvases added to it) goes on top. Each batch is one
+// instanced call; the whole 2D layer is one call.
 //
 // Needs a current GL context for its whole life.
 #include <chrono>

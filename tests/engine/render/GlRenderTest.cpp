@@ -8,6 +8,7 @@
 #include <cstring>
 #include <filesystem>
 
+#include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopRunner.h"
 #include "engine/platform/DesktopWindow.h"
@@ -16,6 +17,7 @@
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/UiComponents.h"
 #include "tests/engine/render/scene/RenderTestScene.h"
 #include "tests/support/TestWorld.h"
 
@@ -207,6 +209,33 @@ TEST_F(GlRenderTest, ABadRunTimeMeshIsReportedOnceAndSkipped) {
   EXPECT_FALSE(Looks(img.At(ribbon.x, ribbon.y), kRibbon));
   const Vector3 ball = OnScreen(scene.balls[1]->transform().position());
   EXPECT_TRUE(Looks(img.At(ball.x, ball.y), kBlue)) << "the rest still draws";
+}
+
+// The canvases of the user interface draw over the scene, in tree order.
+TEST_F(GlRenderTest, CanvasesDrawOverTheScene) {
+  RegisterUiComponents();
+  scene = BuildRenderTestScene(*world);
+  // A panel in the lower-left quarter, a text field on it, and a small green square
+  // drawn over the panel's corner.
+  SceneLoader::LoadText(*world, R"({"objects": [{"name": "UI", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Panel", "components": [
+         {"type": "RectTransform", "anchorMin_": [0, 0], "anchorMax_": [0.5, 0.25], "sizeDelta_": [0, 0]},
+         {"type": "Image", "color_": [0.1, 0.1, 0.4, 1]}],
+       "children": [
+         {"name": "Label", "components": [
+            {"type": "RectTransform", "anchorMin_": [0, 0], "anchorMax_": [1, 1], "sizeDelta_": [0, 0]},
+            {"type": "Text", "text_": "表示中", "fontSize_": 60, "color_": [1, 1, 1, 1], "alignment_": "MiddleCenter"}]},
+         {"name": "Corner", "components": [
+            {"type": "RectTransform", "anchorMin_": [0, 0], "anchorMax_": [0, 0], "pivot_": [0, 0],
+             "sizeDelta_": [40, 40]},
+            {"type": "Image", "color_": [0, 1, 0, 1]}]}]}]}]})",
+                        "ui.json", ".");
+  const Image img = Render();
+  auto white = [](const Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+  EXPECT_TRUE(Looks(img.At(10, kHeight * 0.2f), {0.1f, 0.1f, 0.4f, 1})) << "the panel covers the ground";
+  EXPECT_GT(img.Count(kWidth / 8, kHeight / 12, kWidth * 3 / 8, kHeight * 2 / 12, white), 300) << "its text";
+  EXPECT_TRUE(Looks(img.At(20, 20), {0, 1, 0, 1})) << "the later sibling draws on top";
+  EXPECT_TRUE(Looks(img.At(kWidth * 0.75f, 20), kGround)) << "outside the panel the scene shows";
 }
 
 // The path behind `vellura --screenshot FILE --frames N`.

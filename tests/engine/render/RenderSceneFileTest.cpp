@@ -32,8 +32,8 @@ class RenderSceneFileTest : public ::testing::Test {
 };
 
 TEST_F(RenderSceneFileTest, ReadsEveryRenderField) {
-  Load(R"({"settings": {"render": {"shadowPlaneY": 0.25, "lightDirection": [0, -1, 0]}},
-    "objects": [
+  world->settings()["render"] = {{"shadowPlaneY", 0.25}, {"lightDirection", {0, -1, 0}}};
+  Load(R"({"objects": [
       {"name": "Use", "children": [{"name": "MainCamera", "rotation": [90, 0, 0], "components": [
         {"type": "Camera", "orthographic_": true, "orthographicSize_": 6.5, "fieldOfView_": 40,
          "nearClipPlane_": 0.5, "farClipPlane_": 200, "depth_": -1, "backgroundColor_": "#203040", "main_": true}]}]},
@@ -63,6 +63,7 @@ TEST_F(RenderSceneFileTest, ReadsEveryRenderField) {
   EXPECT_FLOAT_EQ(t.size(), 0.8f);
   EXPECT_EQ(world->Child("Sign2").Require<TextMesh>().anchor(), TextAnchor::kUpperCenter);
   EXPECT_FLOAT_EQ(world->Get<RenderScene>().settings().shadowPlaneY, 0.25f);
+  EXPECT_EQ(world->Get<RenderScene>().settings().lightDirection, (Vector3{0, -1, 0}));
 }
 
 TEST_F(RenderSceneFileTest, NamesTheBadValue) {
