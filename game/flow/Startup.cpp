@@ -45,7 +45,7 @@ void Startup::Update_LOAD_DATA() { current_state_ = STATE::START_QUORVEX; }
 
 void Startup::Update_INIT_START_QUORVEX() {
   current_state_ = STATE::START_QUORVEX_WAIT;
-  wait_started_ = world().time().Now();
+  wait_started_ = world().time().NowTicks();
   AnalyticsHelper::Of(world()).StartInitialize();
 }
 
@@ -59,7 +59,7 @@ void Startup::Update_INIT_WAIT_QUORVEX() {
     // The helper has written its error line; the game goes on without analytics.
     log().Info("Startup: the game starts without analytics");
     current_state_ = STATE::START_GAME;
-  } else if (world().time().Now() - wait_started_ >= service_timeout_) {
+  } else if (world().time().NowTicks() - wait_started_ >= SecondsToTicks(service_timeout_)) {
     char seconds[32];
     std::snprintf(seconds, sizeof seconds, "%g", static_cast<double>(service_timeout_));
     log().Error(std::string("Startup: the services were not ready after ") + seconds +

@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
+#include "engine/core/Time.h"
 
 namespace vellura {
 
@@ -50,7 +51,7 @@ class Startup : public Component {
   void Update_START_GAME();
   void Update_READY();
 
-  double wait_started_ = 0.0;  // game time the service wait began
+  Ticks wait_started_ = 0;  // game clock when the service wait began
 };
 
 }  // namespace vellura

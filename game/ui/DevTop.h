@@ -15,6 +15,8 @@ class DevTop : public UIBase {
   void SetGameData(Ref<GameMain> game) { game_main_ = game; }
   Ref<GameMain> GetGameData() const { return game_main_; }
   void StartDevTop(const CommandIntCallback& callback);
+  void AddStageIndex() { ++stage_index_; }
+  int GetStageIndex() const { return stage_index_; }
 
   const CommandIntCallback& callback() const { return callback_; }
 
