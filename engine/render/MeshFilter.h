@@ -28,8 +28,8 @@ class MeshFilter : public Component {
   Mesh& mesh();
 
  private:
+  PrimitiveType primitive_ = PrimitiveType::kNone;  // first: fits in the padding at the end of Component
   std::shared_ptr<Mesh> mesh_;
-  PrimitiveType primitive_ = PrimitiveType::kNone;
 };
 
 template <>

@@ -13,12 +13,8 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
 }
 
 MeshFilter* MeshRenderer::filter() {
-  MeshFilter* f = filter_.get();
-  if (f == nullptr) {
-    filter_ = GetComponent<MeshFilter>();
-    f = filter_.get();
-  }
-  return f;
+  if (filter_ == nullptr) filter_ = GetComponent<MeshFilter>().get();
+  return filter_;
 }
 
 void MeshRenderer::OnEnable() { world().Get<RenderScene>().AddRenderer(*this); }

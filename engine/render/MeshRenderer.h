@@ -29,7 +29,8 @@ class MeshRenderer : public Component {
   bool shadow() const { return shadow_; }
   void SetShadow(bool shadow) { shadow_ = shadow; }
 
-  // The mesh holder on the same object (looked up once, again if it went away).
+  // The mesh holder on the same object, looked up until there is one. Components
+  // die only with their object, so once found it lives as long as this renderer.
   MeshFilter* filter();
 
   void OnEnable() override;
@@ -38,11 +39,12 @@ class MeshRenderer : public Component {
  private:
   friend class RenderScene;
 
-  Color color_;
-  Ref<MeshFilter> filter_;
-  uint32_t slot_ = 0;  // place in the render scene's list while enabled
+  // Small fields first: they fit in the padding at the end of Component.
   bool lit_ = true;
   bool shadow_ = false;
+  uint32_t slot_ = 0;  // place in the render scene's list while enabled
+  Color color_;
+  MeshFilter* filter_ = nullptr;
 };
 
 }  // namespace vellura

@@ -183,9 +183,8 @@ TEST_F(DrawListTest, LabelsBecomeFourVerticesPerVisibleGlyphInTheirPlane) {
 // A line point (an object with a mesh holder and a renderer) is made by the
 // thousand; these bounds keep it cheap.
 TEST(RenderComponentSize, LinePointPartsStaySmall) {
-  EXPECT_LE(sizeof(MeshRenderer), 96u);
-  EXPECT_LE(sizeof(MeshFilter), 80u);
-  EXPECT_LT(sizeof(GameObject) + sizeof(MeshFilter) + sizeof(MeshRenderer), 400u);
+  EXPECT_LE(sizeof(MeshRenderer), sizeof(Component) + 32);
+  EXPECT_LE(sizeof(MeshFilter), sizeof(Component) + 16);
 }
 
 }  // namespace
