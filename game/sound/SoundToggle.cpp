@@ -1,0 +1,40 @@
+#include "game/sound/SoundToggle.h"
+
+#include "engine/core/World.h"
+#include "engine/io/Store.h"
+#include "engine/ui/Text.h"
+#include "game/sound/GameEvents.h"
+#include "game/sound/SoundBGMBase.h"
+#include "game/sound/SoundSEBase.h"
+#include "game/sound/SoundSetting.h"
+
+namespace vellura {
+
+void SoundToggle::Describe(TypeBuilder<SoundToggle>& t) {
+  t.Field("bgm_", &SoundToggle::bgm_)
+      .Field("se_", &SoundToggle::se_)
+      .Field("label_", &SoundToggle::label_)
+      .Field("on_text_", &SoundToggle::on_text_)
+      .Field("off_text_", &SoundToggle::off_text_);
+  t.Operation("Toggle", &SoundToggle::Toggle);
+}
+
+void SoundToggle::OnEnable() { Show(SoundSetting::IsEnabled(world().Get<Store>())); }
+
+void SoundToggle::Toggle() {
+  Store& store = world().Get<Store>();
+  const bool enabled = !SoundSetting::IsEnabled(store);
+  SoundSetting::Remember(store, enabled);
+  Show(enabled);
+  SoundSetting::Apply(enabled, *bgm_, *se_);
+  GameEvents& events = world().Get<GameEvents>();
+  events.Emit(enabled ? "sound_on" : "sound_off");
+  // Heard only when sound has just come on: the click confirms it.
+  events.Emit("button");
+}
+
+void SoundToggle::Show(bool enabled) {
+  if (label_) label_->SetText(enabled ? on_text_ : off_text_);
+}
+
+}  // namespace vellura

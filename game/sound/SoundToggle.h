@@ -1,0 +1,37 @@
+#pragma once
+// The player's sound switch on the in-game UI: a click turns music and effects
+// off or on together, shows the new setting on its label and remembers it in the
+// store (SoundSetting). Turning sound on brings the music back if a game is on.
+//
+// Scene form, on an object with a Button whose scene listener calls "Toggle":
+//   {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE",
+//    "label_": "<path of a Text>", "on_text_": "SOUND ON", "off_text_": "SOUND OFF"}
+#include <string>
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/Ref.h"
+
+namespace vellura {
+
+class SoundBGMBase;
+class SoundSEBase;
+class Text;
+
+class SoundToggle : public Component {
+ public:
+  static void Describe(TypeBuilder<SoundToggle>& t);
+
+  void OnEnable() override;
+  void Toggle();
+
+  Ref<SoundBGMBase> bgm_;
+  Ref<SoundSEBase> se_;
+  Ref<Text> label_;
+  std::string on_text_;
+  std::string off_text_;
+
+ private:
+  void Show(bool enabled);
+};
+
+}  // namespace vellura
