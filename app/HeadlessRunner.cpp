@@ -8,6 +8,7 @@
 #include "app/GameSession.h"
 #include "app/Paths.h"
 #include "app/Replay.h"
+#include "app/SafeArea.h"
 #include "app/StateDump.h"
 
 namespace vellura {
@@ -28,18 +29,19 @@ int HeadlessRunner::Run(const CommandLine& c) {
   // Everything that can be wrong with the request is found before the game
   // starts, so a bad run writes nothing to the store.
   std::optional<Replay> replay;
-  if (!c.input_file.empty()) {
-    try {
-      replay = Replay::Load(c.input_file);
-    } catch (const std::exception& e) {
-      return Fail(e.what());
-    }
+  Rect safe_area{};
+  try {
+    if (!c.input_file.empty()) replay = Replay::Load(c.input_file);
+    if (!c.safe_area.empty()) safe_area = ParseSafeArea(c.safe_area);
+  } catch (const std::exception& e) {
+    return Fail(e.what());
   }
   SessionOptions options;
   options.data_dir = c.data_dir.empty() ? DefaultDataDir() : c.data_dir;
   options.save_dir = c.save_dir.empty() ? DefaultSaveDir() : c.save_dir;
   options.log_file = c.log_file;
   options.developer_menu = c.developer_menu;
+  options.safe_area = safe_area;
   if (c.screen) {
     options.screen_width = c.screen->first;
     options.screen_height = c.screen->second;

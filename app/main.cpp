@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
+#include "app/WindowRunner.h"
 
 int main(int argc, char** argv) {
   using vellura::CommandLine;
@@ -23,6 +24,5 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command_line.headless) return vellura::HeadlessRunner::Run(command_line);
-  std::cerr << "vellura: this build has no window yet; use --headless\n";
-  return 1;
+  return vellura::WindowRunner::Run(command_line);
 }

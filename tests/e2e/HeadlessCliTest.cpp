@@ -47,6 +47,7 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
       {"--headless --frames zero", "--frames needs a positive whole number"},
       {"--headless --screen 1080", "--screen needs WIDTHxHEIGHT"},
       {"--headless --wat", "unknown argument '--wat'"},
+      {"--headless --safe-area 0,0,1080", "--safe-area needs X,Y,W,H in pixels"},
       {"--headless --input " + dir + "/missing.jsonl", "missing.jsonl: cannot be read"},
       {"--headless --input " + dir + "/bad.jsonl", "bad.jsonl: line 2: unknown type 'jump'"},
       {"--headless --input " + dir + "/back.jsonl", "line 2: frames must not go backwards"},
