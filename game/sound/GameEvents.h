@@ -29,9 +29,10 @@ class GameEvents : public WorldService {
   // A moment: every call counts.
   void Emit(std::string_view event) { Deliver(std::string(event)); }
 
-  // The game entered a mode ("HOME", "PLAY", "FAIL"...). It is announced only
-  // when it differs from the mode entered last: a command that repeats its mode
-  // (a second crash after the first) is no new moment for the ear.
+  // The game entered a mode, named as its in-game panel ("Home", "Play",
+  // "Fail"...). It is announced only when it differs from the mode entered
+  // last: a command that repeats its mode (a second crash after the first) is
+  // no new moment for the ear.
   void EnterMode(std::string_view mode) {
     if (mode == mode_) return;
     mode_ = std::string(mode);

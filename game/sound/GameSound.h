@@ -6,7 +6,7 @@
 //
 // Scene form:
 //   {"type": "GameSound", "bgm_": "Sound/BGM", "se_": "Sound/SE",
-//    "cues_": [{"event_": "HOME", "music_": "play"},
+//    "cues_": [{"event_": "Home", "music_": "play"},
 //              {"event_": "rescue", "se_": "rescue"}]}
 // An event without a cue is not heard; an effect asked for twice in one frame
 // (two contacts of one crash) sounds once.

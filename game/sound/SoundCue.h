@@ -1,7 +1,7 @@
 #pragma once
 // What the player hears at one game event: an effect by its name in the effect
 // table, and what the music does. Authored with the scene, e.g.
-//   {"event_": "FAIL", "se_": "fail", "music_": "stop_dead"}
+//   {"event_": "Fail", "se_": "fail", "music_": "stop_dead"}
 #include <string>
 
 #include "engine/core/FieldList.h"

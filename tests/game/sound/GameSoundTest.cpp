@@ -70,9 +70,9 @@ TEST_F(GameSoundTest, EachMomentOfAStageSoundsItsOwnEffect) {
     const char* effect;
   };
   const Case cases[] = {
-      {"line_start", false, "line_start"}, {"line_ok", false, "line_ok"}, {"PLAY", true, "takeoff"},
-      {"rescue", false, "rescue"},         {"crash", false, "crash"},     {"SUCCESS", true, "clear"},
-      {"FAIL", true, "fail"},              {"button", false, "button"},
+      {"line_start", false, "line_start"}, {"line_ok", false, "line_ok"}, {"Play", true, "takeoff"},
+      {"rescue", false, "rescue"},         {"crash", false, "crash"},     {"Success", true, "clear"},
+      {"Fail", true, "fail"},              {"button", false, "button"},
   };
   for (const Case& c : cases) {
     if (c.is_mode) {
@@ -90,24 +90,24 @@ TEST_F(GameSoundTest, EachMomentOfAStageSoundsItsOwnEffect) {
 TEST_F(GameSoundTest, MusicComesWithTheHomeScreenAndFadesOutOnEachResult) {
   Boot();
   EXPECT_EQ(Bgm().bgm_state, State::Stop) << "no music before a game starts";
-  Events().EnterMode("HOME");
+  Events().EnterMode("Home");
   EXPECT_EQ(Bgm().bgm_state, State::Delay);
   RunUntil(State::Play, 400);
-  Events().EnterMode("IDLE");
-  Events().EnterMode("PLAY");
-  Events().EnterMode("HOME");  // the reset button during the flight
+  Events().EnterMode("Idle");
+  Events().EnterMode("Play");
+  Events().EnterMode("Home");  // the reset button during the flight
   EXPECT_EQ(Bgm().bgm_state, State::Play) << "a restart keeps the music going";
 
-  Events().EnterMode("FAIL");
+  Events().EnterMode("Fail");
   EXPECT_EQ(Bgm().bgm_state, State::FadeOut);
   EXPECT_FLOAT_EQ(Bgm().fade_out_duration, Bgm().BGM_FADE_OUT_TIME_DEAD);
   RunFrames(*world_, 60);
-  Events().EnterMode("HOME");  // a tap on the failure screen, mid-fade
+  Events().EnterMode("Home");  // a tap on the failure screen, mid-fade
   EXPECT_EQ(Bgm().bgm_state, State::Delay);
   RunUntil(State::Play, 120);
 
-  Events().EnterMode("PLAY");
-  Events().EnterMode("SUCCESS");
+  Events().EnterMode("Play");
+  Events().EnterMode("Success");
   EXPECT_EQ(Bgm().bgm_state, State::FadeOut);
   EXPECT_FLOAT_EQ(Bgm().fade_out_duration, Bgm().BGM_FADE_OUT_TIME_CLEAR);
   RunUntil(State::Stop, 60);
@@ -116,13 +116,13 @@ TEST_F(GameSoundTest, MusicComesWithTheHomeScreenAndFadesOutOnEachResult) {
 
 TEST_F(GameSoundTest, ARepeatedModeOrASecondContactInOneFrameSoundsOnce) {
   Boot();
-  Events().EnterMode("PLAY");
+  Events().EnterMode("Play");
   Events().Emit("crash");
   Events().Emit("crash");
-  Events().EnterMode("FAIL");
+  Events().EnterMode("Fail");
   RunFrames(*world_, 1);
   Events().Emit("crash");
-  Events().EnterMode("FAIL");
+  Events().EnterMode("Fail");
   EXPECT_EQ(NewEffects(), (std::vector<std::string>{"takeoff", "crash", "fail", "crash"}));
 }
 
@@ -163,7 +163,7 @@ TEST_F(GameSoundTest, AnUnknownMusicWordIsASceneErrorNamingTheField) {
   world_ = MakeWorld();
   try {
     SceneLoader::LoadText(*world_, R"({"objects": [{"name": "Sound", "components": [
-        {"type": "GameSound", "cues_": [{"event_": "HOME", "music_": "loud"}]}]}]})",
+        {"type": "GameSound", "cues_": [{"event_": "Home", "music_": "loud"}]}]}]})",
                           "scene.json", ".");
     FAIL() << "loaded";
   } catch (const SceneError& e) {
@@ -177,7 +177,7 @@ TEST_F(GameSoundTest, SoundSwitchedOffInAnEarlierRunStaysOffFromTheStart) {
   Boot(0);
   EXPECT_FALSE(Bgm().enableBGM);
   EXPECT_FALSE(Sound().se_->enableSe);
-  Events().EnterMode("HOME");
+  Events().EnterMode("Home");
   Events().Emit("line_start");
   RunFrames(*world_, 60);
   EXPECT_EQ(Bgm().bgm_state, State::Stop);

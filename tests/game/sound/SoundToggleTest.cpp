@@ -66,7 +66,7 @@ class SoundToggleTest : public ::testing::Test {
 TEST_F(SoundToggleTest, OffSilencesBothAndIsRememberedByTheNextRun) {
   Run();
   EXPECT_EQ(Label(), "SOUND ON");
-  world_->Get<GameEvents>().EnterMode("HOME");
+  world_->Get<GameEvents>().EnterMode("Home");
   RunFrames(*world_, 400);
   ASSERT_EQ(Bgm().bgm_state, State::Play);
 
@@ -96,7 +96,7 @@ TEST_F(SoundToggleTest, OnBringsTheMusicBackOnlyWhileAGameWantsItAndClicks) {
   RunFrames(*world_, 30);
   EXPECT_EQ(Bgm().bgm_state, State::Stop);
 
-  world_->Get<GameEvents>().EnterMode("HOME");
+  world_->Get<GameEvents>().EnterMode("Home");
   RunFrames(*world_, 400);
   Click();
   RunFrames(*world_, 30);
@@ -106,7 +106,7 @@ TEST_F(SoundToggleTest, OnBringsTheMusicBackOnlyWhileAGameWantsItAndClicks) {
   EXPECT_EQ(Bgm().bgm_state, State::Play);
   EXPECT_TRUE(Bgm().bgmSource->isPlaying());
 
-  world_->Get<GameEvents>().EnterMode("FAIL");
+  world_->Get<GameEvents>().EnterMode("Fail");
   Click();
   Click();
   RunFrames(*world_, 60);
