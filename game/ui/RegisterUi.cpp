@@ -4,6 +4,7 @@
 #include "game/ui/DebugUI.h"
 #include "game/ui/DevTop.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/ScreenFitComponents.h"
 
 namespace vellura {
 
@@ -12,6 +13,7 @@ void RegisterGameUiComponents() {
   r.Add<GameUI>("GameUI");
   r.Add<DebugUI>("DebugUI");
   r.Add<DevTop>("DevTop");
+  RegisterScreenFitComponents();
 }
 
 }  // namespace vellura
