@@ -1,0 +1,94 @@
+#include "game/gameplay/CharacterControll.h"
+
+#include "engine/core/ComponentType.h"
+#include "engine/core/World.h"
+#include "game/flow/GameMode.h"
+#include "game/gameplay/CharacterAction.h"
+#include "game/gameplay/HelicopterControll.h"
+#include "game/stage/GameView.h"
+
+namespace vellura {
+namespace {
+
+constexpr const char* kTemplateNames[CharacterControll::CHARACTER_TYPE_NUM] = {"Red", "Blue", "Green", "Purple"};
+
+}  // namespace
+
+void CharacterControll::Describe(TypeBuilder<CharacterControll>& t) {
+  t.Field("result_start_", &CharacterControll::result_start_).Field("result_end_", &CharacterControll::result_end_);
+}
+
+void CharacterControll::Init() {
+  if (isinit_) return;
+  sources_ = &gameObject().Child("Sources");
+  clones_ = &gameObject().Child("Clones");
+  sources_->SetActive(false);
+  clones_->SetActive(true);
+  for (int i = 0; i < CHARACTER_TYPE_NUM; ++i) org_.at(i) = &sources_->Child(kTemplateNames[i]);
+  isinit_ = true;
+}
+
+void CharacterControll::ClearAll() {
+  Init();
+  const int count = clones_->childCount();
+  for (int i = 0; i < count; ++i) world().Destroy(clones_->GetChild(i));
+  clones_->DetachChildren();
+  chara_list_->clear();
+  arrival_num_ = 0;
+}
+
+void CharacterControll::Create(std::vector<CharacterInfo>& pos_list) {
+  for (CharacterInfo& info : pos_list) {
+    const GameObject& original = *org_.at(static_cast<size_t>(info.type));
+    GameObject& copy = world().Instantiate(original, clones_.get());
+    copy.transform().SetPosition(info.start_pos_);
+    copy.SetActive(true);
+    CharacterAction& action = copy.Require<CharacterAction>();
+    action.SetGameMode(game_mode_);
+    action.SetColor(info.type);
+    action.ClearAll();
+    Ref<CharacterControll> self = this;
+    action.SetCallback([self] {
+      if (self) self->AddArrivalNum();
+    });
+    info.action_ = &action;
+    chara_list_->push_back(&info);
+  }
+  LayOutResultRow();
+  game_view_->GetHelicopter()->need_rescue_num_ = static_cast<int>(chara_list_->size());
+}
+
+void CharacterControll::LayOutResultRow() {
+  // n people split the row into n + 1 equal parts, both ends left free.
+  const float n = static_cast<float>(chara_list_->size());
+  for (size_t i = 0; i < chara_list_->size(); ++i) {
+    const float place = static_cast<float>(i) + 1.0f;
+    (*chara_list_)[i]->action_->SetResultPos(result_start_ + (result_end_ - result_start_) * place / (n + 1.0f));
+  }
+}
+
+void CharacterControll::Update() {
+  if (!isinit_) return;
+  if (arrival_num_ >= static_cast<int>(chara_list_->size()) && game_mode_->GetState() == GameMode::STATE::PLAY)
+    game_mode_->ChangeGameMode("success");
+}
+
+void CharacterControll::ChangeDisplayEffect(int color, bool flg) {
+  for (CharacterInfo* info : *chara_list_) {
+    if (color != CHARACTER_TYPE_NUM && info->type != color) continue;
+    info->action_->ChangeGuideEffect(flg);
+  }
+}
+
+void CharacterControll::StartSuccess() {
+  for (CharacterInfo* info : *chara_list_) {
+    info->action_->gameObject().SetActive(true);
+    info->action_->StartWalk();
+  }
+}
+
+void CharacterControll::RotationText() {
+  for (CharacterInfo* info : *chara_list_) info->action_->RotationText();
+}
+
+}  // namespace vellura

@@ -1,0 +1,29 @@
+#include "game/gameplay/RegisterGameplay.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/gameplay/CameraControll.h"
+#include "game/gameplay/CharacterAction.h"
+#include "game/gameplay/CharacterControll.h"
+#include "game/gameplay/DrawLine.h"
+#include "game/gameplay/HelicopterAction.h"
+#include "game/gameplay/HelicopterControll.h"
+#include "game/gameplay/LineCheckArea.h"
+#include "game/gameplay/LineCheckPoint.h"
+#include "game/gameplay/PriorLine.h"
+
+namespace vellura {
+
+void RegisterGameplayComponents() {
+  ComponentRegistry& r = ComponentRegistry::Instance();
+  r.Add<DrawLine>("DrawLine");
+  r.Add<PriorLine>("PriorLine");
+  r.Add<LineCheckArea>("LineCheckArea");
+  r.Add<LineCheckPoint>("LineCheckPoint");
+  r.Add<HelicopterControll>("HelicopterControll");
+  r.Add<HelicopterAction>("HelicopterAction");
+  r.Add<CharacterControll>("CharacterControll");
+  r.Add<CharacterAction>("CharacterAction");
+  r.Add<CameraControll>("CameraControll");
+}
+
+}  // namespace vellura
