@@ -4,6 +4,14 @@
 
 namespace vellura {
 
+namespace {
+
+bool IsWorldAxis(const Vector3& v, int i) {
+  return std::abs(v[i]) == 1.0f && v[(i + 1) % 3] == 0.0f && v[(i + 2) % 3] == 0.0f;
+}
+
+}  // namespace
+
 ColliderShape ColliderShape::Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& half) {
   ColliderShape s;
   s.kind = Kind::kBox;
@@ -16,6 +24,7 @@ ColliderShape ColliderShape::Box(const Vector3& center, const Vector3 (&axes)[3]
   }
   s.min = center - reach;
   s.max = center + reach;
+  s.aligned = IsWorldAxis(axes[0], 0) && IsWorldAxis(axes[1], 1) && IsWorldAxis(axes[2], 2);
   return s;
 }
 

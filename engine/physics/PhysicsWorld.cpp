@@ -41,6 +41,7 @@ void PhysicsWorld::Add(Collider& collider) {
   body.pending = world().time().InFixedStep() && !delivering_;
   if (body.pending) ++pending_;
   bodies_.push_back(body);
+  sweep_.Invalidate();
 }
 
 void PhysicsWorld::Remove(Collider& collider) {
@@ -50,6 +51,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   bodies_[slot] = bodies_.back();
   bodies_[slot].collider->slot_ = slot;
   bodies_.pop_back();
+  sweep_.Invalidate();
   collider.slot_ = Collider::kNoSlot;
   collider.physics_ = nullptr;
   contacts_.Forget(collider.order_);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <limits>
 
+#include <glm/vector_relational.hpp>
+
 namespace vellura {
 namespace {
 
@@ -38,6 +40,8 @@ bool ShapeQuery::SphereBox(const ColliderShape& sphere, const ColliderShape& box
 // Separating axes: the 3 face normals of each box and the 9 cross products of
 // their edges. The boxes overlap when no axis separates their projections.
 bool ShapeQuery::BoxBox(const ColliderShape& a, const ColliderShape& b) {
+  // Boxes not turned at all (the ground, most obstacles) are their own bounds.
+  if (a.aligned && b.aligned) return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
   float r[3][3];
   float abs_r[3][3];
   for (int i = 0; i < 3; ++i) {

@@ -4,6 +4,8 @@
 
 namespace vellura {
 
+bool SweepAndPrune::ByLowEnd(const Entry& a, const Entry& b) { return a.lo < b.lo; }
+
 void SweepAndPrune::ChooseAxis(const std::vector<PhysicsBody>& bodies) {
   // The axis along which the centres vary most keeps the fewest bounds
   // overlapping on it: helicopters spread over the ground, not up into the sky.
@@ -19,23 +21,59 @@ void SweepAndPrune::ChooseAxis(const std::vector<PhysicsBody>& bodies) {
   }
   if (count < 2.0f) return;
   const Vector3 variance = sum_sq / count - (sum / count) * (sum / count);
-  axis_ = variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2) : (variance.y >= variance.z ? 1 : 2);
+  const int widest = variance.x >= variance.y ? (variance.x >= variance.z ? 0 : 2) : (variance.y >= variance.z ? 1 : 2);
+  // Change only for a clear gain: a field as wide as it is deep would otherwise
+  // flip axes every few steps and lose the last order each time.
+  if (variance[widest] > variance[axis_] * 1.25f) axis_ = widest;
+  // Of the other two, the more spread one is compared first: it rejects most candidates.
+  const int a = (axis_ + 1) % 3;
+  const int b = (axis_ + 2) % 3;
+  u_ = variance[a] >= variance[b] ? a : b;
+  v_ = 3 - axis_ - u_;
+}
+
+void SweepAndPrune::Append(const PhysicsBody& body, uint32_t index) {
+  if (body.pending) return;
+  const ColliderShape& s = body.shape;
+  // A volume that went NaN (a broken transform) meets nothing, and must not upset the sort.
+  if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) return;
+  entries_.push_back({s.min[axis_], s.max[axis_], s.min[u_], s.max[u_], s.min[v_], s.max[v_], index});
 }
 
 void SweepAndPrune::Build(const std::vector<PhysicsBody>& bodies) {
+  const int last_axis = axis_;
   ChooseAxis(bodies);
-  const int u = (axis_ + 1) % 3;
-  const int v = (axis_ + 2) % 3;
   entries_.clear();
-  for (uint32_t i = 0; i < bodies.size(); ++i) {
-    const PhysicsBody& b = bodies[i];
-    if (b.pending) continue;
-    const ColliderShape& s = b.shape;
-    // A volume that went NaN (a broken transform) meets nothing, and must not upset the sort.
-    if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) continue;
-    entries_.push_back({s.min[axis_], s.max[axis_], s.min[u], s.max[u], s.min[v], s.max[v], i});
+  if (coherent_ && axis_ == last_axis && order_.size() == bodies.size()) {
+    for (uint32_t i : order_) Append(bodies[i], i);
+    SortAgain();
+  } else {
+    for (uint32_t i = 0; i < bodies.size(); ++i) Append(bodies[i], i);
+    std::sort(entries_.begin(), entries_.end(), ByLowEnd);
   }
-  std::sort(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) { return a.lo < b.lo; });
+  order_.clear();
+  for (const Entry& e : entries_) order_.push_back(e.body);
+  // Pending or broken bodies were left out: next time their places are unknown.
+  coherent_ = entries_.size() == bodies.size();
+}
+
+void SweepAndPrune::SortAgain() {
+  const size_t n = entries_.size();
+  size_t budget = 8 * n + 64;  // past this the order has changed too much for insertion
+  for (size_t i = 1; i < n; ++i) {
+    const Entry e = entries_[i];
+    size_t j = i;
+    while (j > 0 && entries_[j - 1].lo > e.lo) {
+      entries_[j] = entries_[j - 1];
+      --j;
+      if (--budget == 0) {
+        entries_[j] = e;
+        std::sort(entries_.begin(), entries_.end(), ByLowEnd);
+        return;
+      }
+    }
+    entries_[j] = e;
+  }
 }
 
 }  // namespace vellura

@@ -72,10 +72,10 @@ class BroadPhaseTest : public PhysicsTest {
     }
   }
 
-  void Run(int count, Vector3 spread) {
+  void Run(int count, Vector3 spread, float move = 0.6f) {
     Populate(count, spread);
     for (int s = 0; s < 20; ++s) {
-      MoveSome(spread, 0.6f);
+      MoveSome(spread, move);
       const Journal want = Expected();
       ASSERT_EQ(StepJournal(), want) << "step " << s;
       ASSERT_EQ(physics().ContactCount(), before.size());
@@ -95,6 +95,9 @@ TEST_F(BroadPhaseTest, FindsTheSameContactsAsComparingEveryPairOverAField) { Run
 TEST_F(BroadPhaseTest, FindsTheSameContactsWhenEverythingLiesAlongOneLine) { Run(200, {0.5f, 0.5f, 60}); }
 
 TEST_F(BroadPhaseTest, FindsTheSameContactsInACrowd) { Run(150, {3, 3, 3}); }
+
+// Half the bodies jump anywhere each step: the last order is no help.
+TEST_F(BroadPhaseTest, FindsTheSameContactsWhenBodiesJumpAcrossTheField) { Run(200, {10, 2, 10}, 20); }
 
 }  // namespace
 }  // namespace vellura::test
