@@ -1,7 +1,9 @@
 #include "game/sound/SoundToggle.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
+#include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "game/sound/GameEvents.h"
 #include "game/sound/SoundBGMBase.h"
@@ -13,10 +15,15 @@ namespace vellura {
 void SoundToggle::Describe(TypeBuilder<SoundToggle>& t) {
   t.Field("bgm_", &SoundToggle::bgm_)
       .Field("se_", &SoundToggle::se_)
-      .Field("label_", &SoundToggle::label_)
       .Field("on_text_", &SoundToggle::on_text_)
       .Field("off_text_", &SoundToggle::off_text_);
-  t.Operation("Toggle", &SoundToggle::Toggle);
+}
+
+// Listened to from code rather than from the scene, so the switch works
+// wherever the UI places it, without a path back to itself.
+void SoundToggle::Awake() {
+  gameObject().Require<Button>().onClick().AddListener([this] { Toggle(); });
+  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<Text>();
 }
 
 void SoundToggle::OnEnable() { Show(SoundSetting::IsEnabled(world().Get<Store>())); }

@@ -3,9 +3,10 @@
 // off or on together, shows the new setting on its label and remembers it in the
 // store (SoundSetting). Turning sound on brings the music back if a game is on.
 //
-// Scene form, on an object with a Button whose scene listener calls "Toggle":
+// It sits on an object with a Button, which it listens to, and shows the setting
+// on the Text of its child "Label" when there is one:
 //   {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE",
-//    "label_": "<path of a Text>", "on_text_": "SOUND ON", "off_text_": "SOUND OFF"}
+//    "on_text_": "SOUND ON", "off_text_": "SOUND OFF"}
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -21,17 +22,19 @@ class SoundToggle : public Component {
  public:
   static void Describe(TypeBuilder<SoundToggle>& t);
 
+  void Awake() override;
   void OnEnable() override;
   void Toggle();
 
   Ref<SoundBGMBase> bgm_;
   Ref<SoundSEBase> se_;
-  Ref<Text> label_;
   std::string on_text_;
   std::string off_text_;
 
  private:
   void Show(bool enabled);
+
+  Ref<Text> label_;
 };
 
 }  // namespace vellura

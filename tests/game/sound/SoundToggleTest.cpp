@@ -23,15 +23,9 @@ namespace {
 
 using State = SoundBGMBase::BgmState;
 
-// The sound objects of the game and a switch as the in-game UI carries it.
-constexpr const char* kScene = R"({"objects": [
-  {"include": "sound/sound.json"},
-  {"name": "SoundSwitch",
-   "components": [
-     {"type": "Button", "onClick_": [{"target": "SoundSwitch", "component": "SoundToggle", "operation": "Toggle"}]},
-     {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE", "label_": "SoundSwitch/Label",
-      "on_text_": "SOUND ON", "off_text_": "SOUND OFF"}],
-   "children": [{"name": "Label", "components": [{"type": "Text"}]}]}]})";
+// The game's sound objects and its sound switch, as authored.
+constexpr const char* kScene =
+    R"({"objects": [{"include": "sound/sound.json"}, {"include": "sound/sound_toggle.json"}]})";
 
 class SoundToggleTest : public ::testing::Test {
  protected:
@@ -47,8 +41,8 @@ class SoundToggleTest : public ::testing::Test {
     SceneLoader::LoadText(*world_, kScene, "scene.json", data != nullptr ? data : "data");
     RunFrames(*world_, 1);
   }
-  void Click() { world_->Child("SoundSwitch").Require<Button>().Click(); }
-  std::string Label() { return world_->Child("SoundSwitch/Label").Require<Text>().text(); }
+  void Click() { world_->Child("SoundToggle").Require<Button>().Click(); }
+  std::string Label() { return world_->Child("SoundToggle/Label").Require<Text>().text(); }
   GameSound& Sound() { return world_->Child("Sound").Require<GameSound>(); }
   SoundBGMBase& Bgm() { return *Sound().bgm_; }
   SoundSEBase& Se() { return *Sound().se_; }
