@@ -1,0 +1,19 @@
+#include "game/stage_data/RegisterStageData.h"
+
+#include "engine/core/ComponentRegistry.h"
+#include "game/stage_data/MapData.h"
+#include "game/stage_data/ResourceCache.h"
+#include "game/stage_data/ResourceCacheSimpleCSV.h"
+#include "game/stage_data/ResourceCacheText.h"
+
+namespace vellura {
+
+void RegisterStageDataComponents() {
+  ComponentRegistry& r = ComponentRegistry::Instance();
+  r.Add<ResourceCache>("ResourceCache");
+  r.Add<ResourceCacheText>("ResourceCacheText");
+  r.Add<ResourceCacheSimpleCSV>("ResourceCacheSimpleCSV");
+  r.Add<MapData>("MapData");
+}
+
+}  // namespace vellura
