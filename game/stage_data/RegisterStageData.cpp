@@ -1,7 +1,10 @@
 #include "game/stage_data/RegisterStageData.h"
 
 #include "engine/core/ComponentRegistry.h"
+#include "game/stage_data/MapBuilder.h"
+#include "game/stage_data/MapControll.h"
 #include "game/stage_data/MapData.h"
+#include "game/stage_data/MapObjectSetting.h"
 #include "game/stage_data/ResourceCache.h"
 #include "game/stage_data/ResourceCacheSimpleCSV.h"
 #include "game/stage_data/ResourceCacheText.h"
@@ -14,6 +17,9 @@ void RegisterStageDataComponents() {
   r.Add<ResourceCacheText>("ResourceCacheText");
   r.Add<ResourceCacheSimpleCSV>("ResourceCacheSimpleCSV");
   r.Add<MapData>("MapData");
+  r.Add<MapControll>("MapControll");
+  r.Add<MapBuilder>("MapBuilder");
+  r.Add<MapObjectSetting>("MapObjectSetting");
 }
 
 }  // namespace vellura
