@@ -18,9 +18,12 @@ function(vellura_module name)
   target_link_libraries(${name} PUBLIC vellura_options ${M_DEPS})
 endfunction()
 
-# vellura_test(NAME DIR dir DEPS dep...): one GoogleTest binary of every .cpp in `dir`.
+# vellura_test(NAME DIR dir DEPS dep... [GL]): one GoogleTest binary of every .cpp in `dir`.
+# GL: the binary opens an OpenGL context; Mesa's drivers keep allocations past exit
+# from libraries unloaded by then, which LeakSanitizer cannot attribute, so leak
+# checking is off for it (AddressSanitizer's other checks stay on).
 function(vellura_test name)
-  cmake_parse_arguments(T "" "DIR" "DEPS" ${ARGN})
+  cmake_parse_arguments(T "GL" "DIR" "DEPS" ${ARGN})
   file(GLOB sources CONFIGURE_DEPENDS ${T_DIR}/*.cpp)
   if(NOT sources)
     message(STATUS "${name}: no test sources yet")
@@ -28,6 +31,10 @@ function(vellura_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${T_DEPS} vellura_test_support GTest::gtest_main GTest::gmock)
+  set(env "VELLURA_DATA=${PROJECT_SOURCE_DIR}/data")
+  if(T_GL)
+    list(APPEND env "ASAN_OPTIONS=detect_leaks=0")
+  endif()
   gtest_discover_tests(${name} WORKING_DIRECTORY ${PROJECT_SOURCE_DIR} DISCOVERY_TIMEOUT 60
-                       PROPERTIES ENVIRONMENT "VELLURA_DATA=${PROJECT_SOURCE_DIR}/data")
+                       PROPERTIES ENVIRONMENT "${env}")
 endfunction()
