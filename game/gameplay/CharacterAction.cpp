@@ -6,6 +6,7 @@
 #include "engine/math/Quaternion.h"
 #include "game/flow/GameMode.h"
 #include "game/gameplay/Segment.h"
+#include "game/sound/GameEvents.h"
 
 namespace vellura {
 namespace {
@@ -72,6 +73,7 @@ void CharacterAction::StartRescue(Ref<GameObject> heli) {
   animator_->SetInteger(kAnimParameter, RESCUE);
   text_anim_->SetInteger(kAnimParameter, RESCUE);
   update_func_ = &CharacterAction::Inert;
+  world().Get<GameEvents>().Emit("rescue");
   callback_();
 }
 

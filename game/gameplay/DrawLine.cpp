@@ -12,6 +12,7 @@
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
+#include "game/sound/GameEvents.h"
 #include "game/stage/GameView.h"
 
 namespace vellura {
@@ -101,6 +102,7 @@ void DrawLine::Press(const Vector3& world_pos) {
     heli_control_->ChangeDisplayEffect(kEveryColor, false);
     chara_control_->ChangeDisplayEffect(current_color_, true);
     subject_heli_ = heli;
+    world().Get<GameEvents>().Emit("line_start");
     return;
   }
 }
@@ -115,6 +117,7 @@ void DrawLine::Release() {
 void DrawLine::SetHelicopterLine() {
   subject_heli_ = nullptr;
   ++calc_heli_num_;
+  world().Get<GameEvents>().Emit("line_ok");
 }
 
 void DrawLine::EndStroke() {

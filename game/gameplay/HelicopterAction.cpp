@@ -11,6 +11,7 @@
 #include "game/flow/GameMode.h"
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/Segment.h"
+#include "game/sound/GameEvents.h"
 
 namespace vellura {
 namespace {
@@ -181,6 +182,7 @@ void HelicopterAction::OnTriggerEnter(Collider& other) {
   if (touched.layer() == union_layer_) return;
   // A crash: freeze here; the stage fails once the wreck is replaced.
   update_func_ = &HelicopterAction::Inert;
+  world().Get<GameEvents>().Emit("crash");
   StartRoutine(destroy_time_, [this] { DestroyWait(); });
 }
 
