@@ -27,6 +27,7 @@ const char* CommandLine::Usage() {
          "       vellura --screenshot FILE --frames N [--input FILE] [--screen WxH] ...\n"
          "       vellura --headless [--data DIR] [--save-dir DIR] [--screen WxH] [--frames N]\n"
          "               [--input FILE] [--dump-state FILE] [--log FILE] [--validate-stages] [--developer]\n"
+         "       vellura --headless --lay-out-sheet NAME [--frames N] ...   (prints the map sheet laid out)\n"
          "       vellura --help | --version\n";
 }
 
@@ -53,8 +54,10 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--record") c.record_file = value();
     else if (a == "--screenshot") c.screenshot_file = value();
     else if (a == "--safe-area") c.safe_area = value();
+    else if (a == "--lay-out-sheet") c.lay_out_sheet = value();
     else throw std::invalid_argument("unknown argument '" + a + "'");
   }
+  if (!c.headless && !c.lay_out_sheet.empty()) throw std::invalid_argument("--lay-out-sheet needs --headless");
   if (c.headless && !c.record_file.empty()) throw std::invalid_argument("--record needs a window, not --headless");
   if (c.headless && !c.screenshot_file.empty())
     throw std::invalid_argument("--screenshot renders in a window; leave out --headless");

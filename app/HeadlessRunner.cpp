@@ -10,6 +10,7 @@
 #include "app/Replay.h"
 #include "app/SafeArea.h"
 #include "app/StateDump.h"
+#include "game/stage_data/MapSheetPreview.h"
 
 namespace vellura {
 namespace {
@@ -58,6 +59,13 @@ int HeadlessRunner::Run(const CommandLine& c) {
   for (int64_t f = 1; f <= frames; ++f) {
     static const std::vector<PointerEvent> kNone;
     session->Frame(replay ? replay->StepOf(f, kFrameSeconds) : kFrameSeconds, replay ? replay->EventsOf(f) : kNone);
+  }
+  if (!c.lay_out_sheet.empty()) {
+    try {
+      MapSheetPreview::Print(session->world(), c.lay_out_sheet, std::cout);
+    } catch (const std::exception& e) {
+      return Fail(e.what());
+    }
   }
   if (!c.dump_state_file.empty()) {
     std::ofstream out(c.dump_state_file);

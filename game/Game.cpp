@@ -5,6 +5,7 @@
 #include "game/geometry/GeometryComponents.h"
 #include "game/sound/RegisterSound.h"
 #include "game/stage/RegisterStage.h"
+#include "game/stage_data/RegisterStageData.h"
 
 namespace vellura::game {
 
@@ -13,6 +14,7 @@ void RegisterComponents() {
   RegisterSoundComponents();
   RegisterStageComponents();
   RegisterGameplayComponents();
+  RegisterStageDataComponents();
 }
 
 void AddState(World& /*world*/, nlohmann::json& /*dump*/) {}
