@@ -10,6 +10,7 @@
 #include "game/flow/GameMain.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameSuccess.h"
+#include "game/sound/GameEvents.h"
 #include "game/stage/GameView.h"
 #include "game/ui/GameUI.h"
 
@@ -110,6 +111,7 @@ void GameMode::Enter(STATE state, Ref<Screen>& screen, const char* child, const 
   screen->ClearAll();
   VisibleChildByName(child);
   game_main_->GetGameView()->GetGameUI()->VisibleChildByName(panel);
+  world().Get<GameEvents>().EnterMode(panel);  // heard by the sound, if any listens
 }
 
 void GameMode::StartHome() { Enter(STATE::HOME, game_home_, "GameModeHome", "Home"); }

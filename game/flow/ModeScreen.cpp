@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
+#include "game/sound/GameEvents.h"
 
 namespace vellura {
 
@@ -26,6 +27,7 @@ void ModeScreen::ClearAll() {
 }
 
 void ModeScreen::OnButton() {
+  world().Get<GameEvents>().Emit("button");
   Report(CallbackCmd());
   ui_->SetActive(true);
 }

@@ -1,7 +1,9 @@
 #include "game/ui/GameUI.h"
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 #include "game/flow/GameMain.h"
+#include "game/sound/GameEvents.h"
 #include "game/stage/GameView.h"
 
 namespace vellura {
@@ -35,6 +37,9 @@ Ref<GameObject> GameUI::VisibleChildByName(const std::string& child_name) {
   return shown;
 }
 
-void GameUI::OnReset() { game_view_->GetGameMain()->Restart(); }
+void GameUI::OnReset() {
+  world().Get<GameEvents>().Emit("button");
+  game_view_->GetGameMain()->Restart();
+}
 
 }  // namespace vellura

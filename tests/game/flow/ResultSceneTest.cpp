@@ -51,7 +51,7 @@ TEST(ResultScene, TapOnTheFailureScreenRestartsTheSameStageAtOnce) {
   EXPECT_EQ(run.StoredStageIndex(), 2) << "a failure leaves the progress as it was";
   EXPECT_TRUE(run.Lines(FlowRun::kStoreSaved).empty());
   // The rebuilt stage walks on as a new one: idle 0.4 s after the restart.
-  run.Frames(23);
+  run.Frames(static_cast<int>(tap + 23 - run.frame()));
   EXPECT_EQ(run.State(), ModeState::HOME);
   run.Frames(1);
   EXPECT_EQ(run.State(), ModeState::IDLE);
@@ -97,6 +97,7 @@ TEST(ResultScene, TapOnTheSuccessScreenFadesAndBuildsTheNextStageLater) {
 
 TEST(ResultScene, StageIndexGrowsPastTheStagesWhileTheStageShownWraps) {
   FlowRun probe;
+  probe.Frames(11);
   const int n = StageCount(probe);
   ASSERT_GT(n, 0);
   FlowRun run(FlowRun::Stored(n - 1));
