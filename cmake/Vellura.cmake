@@ -4,8 +4,11 @@ add_library(vellura_options INTERFACE)
 target_compile_options(vellura_options INTERFACE -Wall -Wextra -Werror)
 target_include_directories(vellura_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VELLURA_SANITIZE)
+  # g++ 12 reports false "may be used uninitialized" inside <regex> and <functional>
+  # once sanitizers instrument them; the plain build keeps the warning.
   target_compile_options(vellura_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
-                                                   -fno-sanitize-recover=undefined)
+                                                   -fno-sanitize-recover=undefined
+                                                   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(vellura_options INTERFACE -fsanitize=address,undefined)
 endif()
 
