@@ -13,7 +13,7 @@ uint64_t RoutineScheduler::StartWait(Component& owner, Ticks due, std::function<
 }
 
 uint64_t RoutineScheduler::StartPolled(Component& owner, std::function<bool()> step) {
-  entries_.push_back({next_id_, &owner, 0, nullptr, std::move(step)});
+  entries_.push_back({next_id_, &owner, 0, nullptr, std::make_shared<std::function<bool()>>(std::move(step))});
   return next_id_++;
 }
 
@@ -48,9 +48,9 @@ void RoutineScheduler::RunDue(Ticks now,
     if (it == entries_.end() || it->ended) continue;  // hidden or stopped by an earlier one
     Component& owner = *it->owner;
     if (it->step) {
-      std::function<bool()> step = it->step;
+      const std::shared_ptr<std::function<bool()>> step = it->step;
       bool done = true;
-      invoke(owner, [&] { done = step(); });
+      invoke(owner, [&] { done = (*step)(); });
       it = Find(id);
       if (done && it != entries_.end()) End(*it);
     } else {

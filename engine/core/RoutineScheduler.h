@@ -5,6 +5,7 @@
 // ends the routines that are still waiting, never one whose steps have begun.
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/Time.h"
@@ -33,7 +34,9 @@ class RoutineScheduler {
     Component* owner;
     Ticks due;                     // waits
     std::function<void()> body;    // waits
-    std::function<bool()> step;    // polled
+    // Polled; shared so a step that starts other routines (growing the list) keeps
+    // running on its own state, which lives on from frame to frame.
+    std::shared_ptr<std::function<bool()>> step;
     bool ended = false;
   };
   void End(Entry& e);

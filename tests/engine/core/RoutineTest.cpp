@@ -84,6 +84,20 @@ TEST_F(RoutineTest, PolledRoutineRunsItsFirstStepAtOnceThenOncePerFrameUntilDone
   EXPECT_EQ(calls, 3);
 }
 
+TEST_F(RoutineTest, PolledRoutineKeepsItsOwnStateFromFrameToFrame) {
+  Probe& p = world->CreateObject("A").AddComponent<Probe>();
+  std::vector<int> seen;
+  // The step's state lives in the lambda itself, and it starts other routines
+  // while it runs (which grows the scheduler's list).
+  p.StartRoutine([&, attempt = 0]() mutable {
+    seen.push_back(++attempt);
+    p.StartRoutine(10.0, [] {});
+    return attempt == 4;
+  });
+  RunFrames(*world, 6);
+  EXPECT_EQ(seen, (std::vector<int>{1, 2, 3, 4}));
+}
+
 TEST_F(RoutineTest, StartingOnAnInactiveObjectIsAnError) {
   GameObject& o = world->CreateObject("A");
   Probe& p = o.AddComponent<Probe>();
