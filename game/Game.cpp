@@ -1,15 +1,21 @@
 #include "game/Game.h"
 
 #include "engine/core/World.h"
+#include "game/analytics/RegisterAnalytics.h"
+#include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/geometry/GeometryComponents.h"
 #include "game/sound/RegisterSound.h"
 #include "game/stage/RegisterStage.h"
 #include "game/stage_data/RegisterStageData.h"
+#include "game/ui/RegisterUi.h"
 
 namespace vellura::game {
 
 void RegisterComponents() {
+  RegisterFlowComponents();
+  RegisterGameUiComponents();
+  RegisterAnalyticsComponents();
   RegisterGeometryComponents();
   RegisterSoundComponents();
   RegisterStageComponents();
