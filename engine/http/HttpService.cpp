@@ -2,11 +2,27 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/World.h"
+#ifdef __EMSCRIPTEN__
+#include "engine/http/FetchHttpClient.h"
+#else
 #include "engine/http/CurlHttpClient.h"
+#endif
 
 namespace vellura {
 
-HttpService::HttpService(World& world) : WorldService(world), client_(std::make_unique<CurlHttpClient>()) {
+namespace {
+
+std::unique_ptr<HttpClient> PlatformClient() {
+#ifdef __EMSCRIPTEN__
+  return std::make_unique<FetchHttpClient>();
+#else
+  return std::make_unique<CurlHttpClient>();
+#endif
+}
+
+}  // namespace
+
+HttpService::HttpService(World& world) : WorldService(world), client_(PlatformClient()) {
   ApplySettings();
 }
 
