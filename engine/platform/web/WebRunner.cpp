@@ -1,0 +1,111 @@
+#include "engine/platform/web/WebRunner.h"
+
+#include <emscripten/emscripten.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+#include "engine/core/World.h"
+#include "engine/platform/web/WebCanvas.h"
+#include "engine/platform/web/WebPointer.h"
+#include "engine/render/ScreenDrawList.h"
+#include "engine/render/gl/GlRenderer.h"
+
+namespace vellura {
+namespace {
+
+constexpr double kLongestFrame = 0.1;  // after a hidden tab the game slows rather than leaps
+
+// Emscripten's OpenAL makes its audio contexts suspended; only a handler of a
+// user's gesture may start them.
+EM_JS(void, ResumeAudioContexts, (), {
+  if (typeof AL === 'undefined' || !AL.contexts) return;
+  for (var id in AL.contexts) {
+    var context = AL.contexts[id] && AL.contexts[id].audioCtx;
+    if (context && context.state === 'suspended') context.resume();
+  }
+});
+
+EM_JS(void, TellPageFirstFrame, (), {
+  if (Module['onFirstFrame']) Module['onFirstFrame']();
+});
+
+EM_JS(void, TellPageError, (const char* message), {
+  var text = UTF8ToString(message);
+  if (Module['showError']) Module['showError'](text);
+  else console.error(text);
+});
+
+struct WebLoop {
+  WebLoop(World& w, WebCanvas& c, WebOptions o) : world(w), canvas(c), options(std::move(o)), pointer(c) {}
+
+  World& world;
+  WebCanvas& canvas;
+  WebOptions options;
+  WebPointer pointer;
+  GlRenderer renderer;
+  double last_ms = emscripten_get_now();
+  bool drawn = false;
+};
+
+void KeepScreen(WebLoop& loop) {
+  const CanvasSize size = loop.canvas.Fit();
+  Screen& screen = loop.world.screen();
+  const bool resized = screen.width != size.width || screen.height != size.height;
+  if (resized) screen.SetSize(size.width, size.height);
+  // Insets change with the size only (a turn of the phone).
+  if (loop.options.page_safe_area && (resized || !loop.drawn)) screen.safeArea = loop.canvas.SafeArea();
+}
+
+void Step(WebLoop& loop) {
+  const double now = emscripten_get_now();
+  const double dt = std::clamp((now - loop.last_ms) / 1000.0, 0.0, kLongestFrame);
+  loop.last_ms = now;
+  KeepScreen(loop);
+  const std::vector<PointerEvent> events = loop.pointer.TakeEvents();
+  if (loop.options.frame) {
+    loop.options.frame(dt, events);
+  } else {
+    loop.world.Frame(dt, events);
+  }
+  loop.renderer.Render(loop.world, loop.canvas.size().width, loop.canvas.size().height);
+}
+
+void Frame(void* arg) {
+  WebLoop& loop = *static_cast<WebLoop*>(arg);
+  try {
+    Step(loop);
+  } catch (const std::exception& e) {
+    // The world catches its handlers' errors; what reaches here stops the game.
+    emscripten_cancel_main_loop();
+    loop.world.log().Error(e.what());
+    ShowPageError(std::string("The game stopped: ") + e.what());
+    return;
+  }
+  if (!loop.drawn) {
+    loop.drawn = true;
+    TellPageFirstFrame();
+  }
+}
+
+}  // namespace
+
+int RunWeb(World& world, WebCanvas& canvas, WebOptions options) {
+  WebLoop* loop = nullptr;
+  try {
+    loop = new WebLoop(world, canvas, std::move(options));  // lives as long as the page
+  } catch (const std::exception& e) {
+    world.log().Error(e.what());
+    return 1;
+  }
+  world.Get<ScreenDrawList>().SetRecording(true);
+  loop->pointer.OnGesture([] { ResumeAudioContexts(); });
+  KeepScreen(*loop);
+  emscripten_set_main_loop_arg(&Frame, loop, 0, EM_TRUE);
+  return 0;
+}
+
+void ShowPageError(const std::string& message) { TellPageError(message.c_str()); }
+
+}  // namespace vellura
