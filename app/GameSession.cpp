@@ -23,6 +23,7 @@ GameSession::GameSession(const SessionOptions& options) {
   SetScreen(options.screen_width, options.screen_height, options.safe_area);
   if (!options.log_file.empty() && !world_->log().OpenFile(options.log_file))
     throw std::runtime_error(options.log_file + ": cannot be written");
+  if (options.prepare) options.prepare(*world_);
   SceneLoader::Load(*world_, (std::filesystem::path(options.data_dir) / kSceneFile).string());
 }
 

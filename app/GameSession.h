@@ -2,6 +2,7 @@
 // One running game: a world with the scene of the data folder loaded, its log
 // and its store. Desktop, browser and headless entry points drive it a frame at
 // a time.
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,9 @@ struct SessionOptions {
   Rect safe_area{};  // empty: the whole screen
   bool echo_log = true;
   bool developer_menu = false;
+  // Called once the world exists and before the scene is read: a platform puts
+  // in its own services here (the browser's store, an audio device).
+  std::function<void(World&)> prepare;
 };
 
 class GameSession {
