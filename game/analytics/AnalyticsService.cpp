@@ -48,6 +48,8 @@ void AnalyticsService::Append(const ProgressionEvent& e) {
                                {"time", e.time},
                                {"frame", e.frame},
                                {"game_key", game_key_}};
+  std::error_code ignored;  // a folder that cannot be made shows as a failed write below
+  std::filesystem::create_directories(std::filesystem::path(path).parent_path(), ignored);
   std::ofstream out(path, std::ios::app);
   out << line.dump() << '\n';
   out.flush();

@@ -48,6 +48,15 @@ TEST_F(AnalyticsServiceTest, FileNameFromTheSceneIsUsedAndMustBePlain) {
   EXPECT_FALSE(std::filesystem::exists(std::filesystem::path(dir).parent_path() / "outside.jsonl"));
 }
 
+TEST_F(AnalyticsServiceTest, SaveFolderIsMadeWhenItDoesNotExistYet) {
+  const std::string dir = test::TempDir("analytics-service") + "/not/yet";
+  AnalyticsService& service = Make(dir);
+  service.Initialize();
+  service.AddProgressionEvent(ProgressionStatus::Start, "LEVEL_001");
+  EXPECT_TRUE(std::filesystem::exists(std::filesystem::path(dir) / "analytics.jsonl"));
+  EXPECT_EQ(world_->log().CountErrors(), 0);
+}
+
 TEST_F(AnalyticsServiceTest, UnwritableFolderIsReportedOnceAndTheEventsKept) {
   AnalyticsService& service = Make("/proc/no-such-dir");
   service.Initialize();
