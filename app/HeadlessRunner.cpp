@@ -9,6 +9,7 @@
 #include "app/Paths.h"
 #include "app/Replay.h"
 #include "app/SafeArea.h"
+#include "app/StageValidator.h"
 #include "app/StateDump.h"
 #include "game/stage_data/MapSheetPreview.h"
 
@@ -48,6 +49,13 @@ int HeadlessRunner::Run(const CommandLine& c) {
     options.screen_height = c.screen->second;
   }
   if (!std::filesystem::is_directory(options.data_dir)) return Fail(options.data_dir + ": no such data folder");
+  if (c.validate_stages) {
+    try {
+      return StageValidator(options).Run(std::cout);
+    } catch (const std::exception& e) {
+      return Fail(e.what());
+    }
+  }
 
   std::unique_ptr<GameSession> session;
   try {

@@ -2,11 +2,13 @@
 
 #include "engine/core/World.h"
 #include "game/analytics/RegisterAnalytics.h"
+#include "game/flow/GameMode.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/geometry/GeometryComponents.h"
 #include "game/sound/RegisterSound.h"
 #include "game/stage/RegisterStage.h"
+#include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
 #include "game/ui/RegisterUi.h"
 
@@ -23,6 +25,10 @@ void RegisterComponents() {
   RegisterStageDataComponents();
 }
 
-void AddState(World& /*world*/, nlohmann::json& /*dump*/) {}
+void AddState(World& world, nlohmann::json& dump) {
+  const Ref<GameMode> mode = world.FindObjectOfType<GameMode>(true);
+  dump["mode"] = mode ? GameMode::StateName(mode->GetState()) : "NONE";
+  StageState::AddTo(world, dump);
+}
 
 }  // namespace vellura::game

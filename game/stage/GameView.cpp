@@ -101,6 +101,7 @@ int GameView::WrapDevelopStage(int stage_count) {
 
 void GameView::Build(int stage_index) {
   stage_control_->GetBuilder()->Create(stage_index);
+  built_stage_ = stage_index;
   log().Info(std::string(kSheetLog) + std::to_string(stage_index));
 }
 

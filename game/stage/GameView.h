@@ -66,6 +66,8 @@ class GameView : public Component {
   Ref<GameUI> game_ui_;
   Ref<MapData> map_data_;  // declared for the map tools; the stage view never uses it
   bool isinit_ = false;
+  // The stage the last start built (normal or developer), -1 before any; for state dumps.
+  int built_stage_ = -1;
 
  private:
   // The stored "Stage_Index" brought into 0 .. stage count - 1.

@@ -1,0 +1,44 @@
+#pragma once
+// `vellura --headless --validate-stages`: plays every stage from a store set to
+// that stage, draws the stage's reference solution as a player would and prints
+// one row per stage (stage, result, frames). Each stage runs in a world of its own
+// with a store in a temporary folder, so the player's progress is never touched.
+//
+// The solution sits beside the stage (StageRecord::solution_): strokes of [x, z]
+// waypoints on the ground. Each waypoint is lifted onto the drawing surface (a ray
+// straight down onto the line layer) and projected through the main camera at the
+// screen size in use, so a solution survives camera and screen-shape changes. The
+// pointer goes down on a stroke's first waypoint, moves along it a short step per
+// frame and is released at its end; the next stroke follows.
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "app/GameSession.h"
+
+namespace vellura {
+
+class StageValidator {
+ public:
+  struct Result {
+    int stage = 0;
+    std::string result;  // "cleared", "failed", "stuck", "error"
+    int64_t frames = 0;
+    std::string note;    // why it was not cleared
+  };
+
+  // `options` give the data folder and the screen; save folder and log are the validator's own.
+  explicit StageValidator(SessionOptions options) : options_(std::move(options)) {}
+
+  // Validates every stage, prints the table and returns the exit code (0: all cleared).
+  int Run(std::ostream& out);
+  Result Validate(int stage);
+  // The number of stages the scene holds (read from a world of its own).
+  int StageCount();
+
+ private:
+  SessionOptions options_;
+};
+
+}  // namespace vellura

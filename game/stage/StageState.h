@@ -1,0 +1,22 @@
+#pragma once
+// What a headless run reports of the stage being played: the stage built, each
+// helicopter and each person, with their places projected through the main
+// camera into pixels (bottom-left origin), so a script can draw strokes.
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Ref.h"
+
+namespace vellura {
+
+class GameView;
+class World;
+
+class StageState {
+ public:
+  // The stage view of the scene, or null when the scene has none.
+  static Ref<GameView> FindView(World& world);
+  // Adds "stage", "helicopters" and "people" to `dump`.
+  static void AddTo(World& world, nlohmann::json& dump);
+};
+
+}  // namespace vellura
