@@ -13,7 +13,7 @@ class BoxCollider final : public Collider {
   const Vector3& size() const { return size_; }
   void SetSize(const Vector3& size) { size_ = size; }
 
-  ColliderShape WorldShape() const override;
+  void ComputeShape(ColliderShape& out) const override;
 
  private:
   Vector3 size_{1.0f, 1.0f, 1.0f};

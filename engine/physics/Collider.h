@@ -31,7 +31,11 @@ class Collider : public Component {
   int layer() const;
 
   // The volume where the object stands now.
-  virtual ColliderShape WorldShape() const = 0;
+  ColliderShape WorldShape() const {
+    ColliderShape shape;
+    ComputeShape(shape);
+    return shape;
+  }
 
   void Awake() override;
   void OnEnable() override;
@@ -43,6 +47,8 @@ class Collider : public Component {
   static void DescribeCollider(TypeBuilder<T>& t) {
     t.Field("center_", &Collider::center_).Field("isTrigger_", &Collider::isTrigger_);
   }
+
+  virtual void ComputeShape(ColliderShape& out) const = 0;
 
   Vector3 center_{0.0f, 0.0f, 0.0f};
   bool isTrigger_ = false;

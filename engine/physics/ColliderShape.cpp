@@ -14,28 +14,36 @@ bool IsWorldAxis(const Vector3& v, int i) {
 
 ColliderShape ColliderShape::Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& half) {
   ColliderShape s;
-  s.kind = Kind::kBox;
-  s.center = center;
-  s.half = half;
-  Vector3 reach{0.0f, 0.0f, 0.0f};
-  for (int i = 0; i < 3; ++i) {
-    s.axis[i] = axes[i];
-    reach += glm::abs(axes[i]) * half[i];
-  }
-  s.min = center - reach;
-  s.max = center + reach;
-  s.aligned = IsWorldAxis(axes[0], 0) && IsWorldAxis(axes[1], 1) && IsWorldAxis(axes[2], 2);
+  s.SetBox(center, axes, half);
   return s;
 }
 
 ColliderShape ColliderShape::Sphere(const Vector3& center, float radius) {
   ColliderShape s;
-  s.kind = Kind::kSphere;
-  s.center = center;
-  s.radius = radius;
-  s.min = center - Vector3(radius);
-  s.max = center + Vector3(radius);
+  s.SetSphere(center, radius);
   return s;
+}
+
+void ColliderShape::SetBox(const Vector3& c, const Vector3 (&axes)[3], const Vector3& h) {
+  kind = Kind::kBox;
+  center = c;
+  half = h;
+  axis[0] = axes[0];
+  axis[1] = axes[1];
+  axis[2] = axes[2];
+  const Vector3 reach = Magnitudes(axes[0]) * h.x + Magnitudes(axes[1]) * h.y + Magnitudes(axes[2]) * h.z;
+  min = c - reach;
+  max = c + reach;
+  aligned = IsWorldAxis(axes[0], 0) && IsWorldAxis(axes[1], 1) && IsWorldAxis(axes[2], 2);
+}
+
+void ColliderShape::SetSphere(const Vector3& c, float r) {
+  kind = Kind::kSphere;
+  center = c;
+  radius = r;
+  aligned = false;
+  min = c - Vector3(r);
+  max = c + Vector3(r);
 }
 
 }  // namespace vellura

@@ -1,6 +1,7 @@
 #pragma once
 // A collider's volume in world space for one query: an oriented box or a sphere,
 // with the axis-aligned bounds that the broad phase sorts.
+#include <cmath>
 #include <cstdint>
 
 #include "engine/math/Vector.h"
@@ -22,6 +23,12 @@ struct ColliderShape {
 
   static ColliderShape Box(const Vector3& center, const Vector3 (&axes)[3], const Vector3& half);
   static ColliderShape Sphere(const Vector3& center, float radius);
+  // The same, in place: the contact pass fills its shapes without copies.
+  void SetBox(const Vector3& center, const Vector3 (&axes)[3], const Vector3& half);
+  void SetSphere(const Vector3& center, float radius);
 };
+
+// Componentwise magnitude without branches (glm::abs compares each component).
+inline Vector3 Magnitudes(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
 }  // namespace vellura

@@ -18,6 +18,7 @@ struct PhysicsBody {
   uint32_t meets = 0;       // the layers this one makes contacts with
   bool trigger = false;
   bool pending = false;     // made live during a fixed step: joins from the next one
+  bool indexed = false;     // in the broad phase's order, with `shape` as of the last pass
 
   // Whether the two may make a contact at all, before their volumes are compared.
   static bool MayTouch(const PhysicsBody& a, const PhysicsBody& b) {

@@ -10,6 +10,27 @@
 #include "engine/physics/ShapeQuery.h"
 
 namespace vellura {
+namespace {
+
+// The nearest entry point offered so far; equal distances go to the earlier-made
+// collider, so the answer never depends on the order colliders were enabled in.
+struct NearestHit {
+  const Ray& ray;
+  float max_distance;
+  const PhysicsBody* body = nullptr;
+  float distance = 0.0f;
+
+  void Offer(const PhysicsBody& b, const ColliderShape& shape) {
+    float d = 0.0f;
+    if (!ShapeQuery::RayEntry(shape, ray, max_distance, d)) return;
+    if (body == nullptr || d < distance || (d == distance && b.order < body->order)) {
+      body = &b;
+      distance = d;
+    }
+  }
+};
+
+}  // namespace
 
 PhysicsWorld::PhysicsWorld(World& world) : WorldService(world) { ReadLayerSettings(); }
 
@@ -40,6 +61,7 @@ void PhysicsWorld::Add(Collider& collider) {
   // existed. Made by a contact handler: the next step is already the one after.
   body.pending = world().time().InFixedStep() && !delivering_;
   if (body.pending) ++pending_;
+  unindexed_.push_back(collider.slot_);
   bodies_.push_back(body);
   sweep_.Invalidate();
 }
@@ -52,6 +74,7 @@ void PhysicsWorld::Remove(Collider& collider) {
   bodies_[slot].collider->slot_ = slot;
   bodies_.pop_back();
   sweep_.Invalidate();
+  index_valid_ = false;
   collider.slot_ = Collider::kNoSlot;
   collider.physics_ = nullptr;
   contacts_.Forget(collider.order_);
@@ -84,6 +107,7 @@ void PhysicsWorld::ReadLayerSettings() {
 void PhysicsWorld::AfterFixedStep() {
   ReadLayerSettings();
   RefreshBodies();
+  IndexBodies();
   FindOverlaps();
   CollectDeliveries();
   if (pending_ > 0) {
@@ -95,16 +119,32 @@ void PhysicsWorld::AfterFixedStep() {
   delivering_ = false;
 }
 
+void PhysicsWorld::SyncTransforms() {
+  RefreshBodies();
+  IndexBodies();
+}
+
 void PhysicsWorld::RefreshBodies() {
   for (PhysicsBody& b : bodies_) {
-    if (b.pending) continue;
     const Collider& c = *b.collider;
-    b.shape = c.WorldShape();
+    c.ComputeShape(b.shape);
     b.trigger = c.isTrigger();
     const int layer = c.layer();
     b.layer_bit = 1u << layer;
     b.meets = layers_.Row(layer);
   }
+}
+
+void PhysicsWorld::IndexBodies() {
+  sweep_.Sort(bodies_);
+  // Pending bodies stay out of the order until the next pass; raycasts read them
+  // one by one, as they do bodies made live after this.
+  unindexed_.clear();
+  for (uint32_t i = 0; i < bodies_.size(); ++i) {
+    bodies_[i].indexed = !bodies_[i].pending;
+    if (bodies_[i].pending) unindexed_.push_back(i);
+  }
+  index_valid_ = true;
 }
 
 void PhysicsWorld::FindOverlaps() {
@@ -152,24 +192,24 @@ bool PhysicsWorld::Raycast(const Ray& ray, float max_distance, uint32_t layer_ma
   const float length = vec::Length(ray.direction);
   if (!(length > 0.0f) || !std::isfinite(length) || !(max_distance >= 0.0f)) return false;
   const Ray unit{ray.origin, ray.direction / length};
-  const Collider* best = nullptr;
-  float best_distance = 0.0f;
-  for (const PhysicsBody& b : bodies_) {
-    const Collider& c = *b.collider;
-    if ((layer_mask >> c.layer() & 1u) == 0) continue;
-    float distance = 0.0f;
-    if (!ShapeQuery::RayEntry(c.WorldShape(), unit, max_distance, distance)) continue;
-    // Equal distances go to the earlier-made collider, so the answer never depends
-    // on the order colliders were enabled in.
-    if (best == nullptr || distance < best_distance || (distance == best_distance && c.order_ < best->order_)) {
-      best = &c;
-      best_distance = distance;
-    }
+  NearestHit nearest{unit, max_distance};
+  auto as_indexed = [&](const PhysicsBody& b) {
+    if ((b.layer_bit & layer_mask) != 0) nearest.Offer(b, b.shape);
+  };
+  auto as_now = [&](const PhysicsBody& b) {
+    if ((layer_mask >> b.collider->layer() & 1u) != 0) nearest.Offer(b, b.collider->WorldShape());
+  };
+  if (index_valid_) {
+    sweep_.ForEachAlong(unit, max_distance, [&](uint32_t i) { as_indexed(bodies_[i]); });
+    for (uint32_t i : unindexed_) as_now(bodies_[i]);
+  } else {
+    // Until the next pass, after a collider left: every body, as it was last seen.
+    for (const PhysicsBody& b : bodies_) b.indexed ? as_indexed(b) : as_now(b);
   }
-  if (best == nullptr) return false;
-  hit.point = unit.GetPoint(best_distance);
-  hit.distance = best_distance;
-  hit.collider = const_cast<Collider*>(best);
+  if (nearest.body == nullptr) return false;
+  hit.point = unit.GetPoint(nearest.distance);
+  hit.distance = nearest.distance;
+  hit.collider = nearest.body->collider;
   return true;
 }
 

@@ -15,7 +15,9 @@
 // destroys a collider stops the deliveries still due to and from it.
 //
 // Raycasts see every live collider, triggers included, and ignore the layer
-// matrix: the caller's mask decides.
+// matrix: the caller's mask decides. They see each collider where the last
+// contact pass found it (a collider made live since then, where it is now), as
+// the contacts do; SyncTransforms() brings every collider up to date at once.
 #include <cstddef>
 #include <cstdint>
 #include <vector>
@@ -44,6 +46,9 @@ class PhysicsWorld final : public WorldService {
   // inside a collider does not hit that one. Returns false (and leaves `hit`
   // untouched) when nothing is hit or the ray has no direction.
   bool Raycast(const Ray& ray, float max_distance, uint32_t layer_mask, RaycastHit& hit) const;
+  // Reads every collider's place, layer and trigger flag now, for raycasts made
+  // before the next step (contacts still begin only at a step).
+  void SyncTransforms();
 
   // The layer matrix. The scene's "layer_collisions" replaces it when the world
   // is made and whenever that setting changes; a malformed setting logs one
@@ -71,6 +76,7 @@ class PhysicsWorld final : public WorldService {
   void Remove(Collider& collider);
   void ReadLayerSettings();
   void RefreshBodies();
+  void IndexBodies();
   void FindOverlaps();
   void CollectDeliveries();
   void Deliver();
@@ -83,6 +89,8 @@ class PhysicsWorld final : public WorldService {
   SweepAndPrune sweep_;
   ContactList contacts_;
   std::vector<Delivery> deliveries_;
+  std::vector<uint32_t> unindexed_;  // live bodies outside the broad phase's order
+  bool index_valid_ = false;         // false once a removal has moved bodies about
   uint32_t next_order_ = 1;
   size_t pending_ = 0;  // bodies waiting for the next step
   bool delivering_ = false;

@@ -42,16 +42,19 @@ bool ShapeQuery::SphereBox(const ColliderShape& sphere, const ColliderShape& box
 bool ShapeQuery::BoxBox(const ColliderShape& a, const ColliderShape& b) {
   // Boxes not turned at all (the ground, most obstacles) are their own bounds.
   if (a.aligned && b.aligned) return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+  if (b.aligned && !a.aligned) return BoxBox(b, a);
+  // r[i][j]: axis j of b in a's frame; t: b's centre in a's frame. When a is
+  // unturned its frame is the world's and nothing needs projecting.
   float r[3][3];
-  float abs_r[3][3];
-  for (int i = 0; i < 3; ++i) {
-    for (int j = 0; j < 3; ++j) {
-      r[i][j] = vec::Dot(a.axis[i], b.axis[j]);
-      abs_r[i][j] = std::abs(r[i][j]) + kParallelSlack;
-    }
-  }
+  float t[3];
   const Vector3 d = b.center - a.center;
-  const float t[3] = {vec::Dot(d, a.axis[0]), vec::Dot(d, a.axis[1]), vec::Dot(d, a.axis[2])};
+  for (int i = 0; i < 3; ++i) {
+    t[i] = a.aligned ? d[i] : vec::Dot(d, a.axis[i]);
+    for (int j = 0; j < 3; ++j) r[i][j] = a.aligned ? b.axis[j][i] : vec::Dot(a.axis[i], b.axis[j]);
+  }
+  float abs_r[3][3];
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) abs_r[i][j] = std::abs(r[i][j]) + kParallelSlack;
   const Vector3& ha = a.half;
   const Vector3& hb = b.half;
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/core/Transform.h"
+#include "engine/physics/ColliderPose.h"
 
 namespace vellura {
 
@@ -12,12 +12,10 @@ void SphereCollider::Describe(TypeBuilder<SphereCollider>& t) {
   t.Field("radius_", &SphereCollider::radius_);
 }
 
-ColliderShape SphereCollider::WorldShape() const {
-  const glm::mat4 m = transform().localToWorldMatrix();
-  const Vector3 center(m * glm::vec4(center_, 1.0f));
-  const float scale =
-      std::max({glm::length(Vector3(m[0])), glm::length(Vector3(m[1])), glm::length(Vector3(m[2]))});
-  return ColliderShape::Sphere(center, std::abs(radius_) * scale);
+void SphereCollider::ComputeShape(ColliderShape& out) const {
+  const ColliderPose pose = ColliderPose::Of(transform(), center_);
+  const Vector3& s = pose.stretch;
+  out.SetSphere(pose.center, std::abs(radius_) * std::max({s.x, s.y, s.z}));
 }
 
 }  // namespace vellura

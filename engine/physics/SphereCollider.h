@@ -13,7 +13,7 @@ class SphereCollider final : public Collider {
   float radius() const { return radius_; }
   void SetRadius(float radius) { radius_ = radius; }
 
-  ColliderShape WorldShape() const override;
+  void ComputeShape(ColliderShape& out) const override;
 
  private:
   float radius_ = 0.5f;

@@ -9,6 +9,9 @@ bool SweepAndPrune::ByLowEnd(const Entry& a, const Entry& b) { return a.lo < b.l
 void SweepAndPrune::ChooseAxis(const std::vector<PhysicsBody>& bodies) {
   // The axis along which the centres vary most keeps the fewest bounds
   // overlapping on it: helicopters spread over the ground, not up into the sky.
+  // The spread changes slowly, so it is looked at again only now and then.
+  if (coherent_ && --passes_to_axis_check_ > 0) return;
+  passes_to_axis_check_ = kPassesPerAxisCheck;
   Vector3 sum{0.0f, 0.0f, 0.0f};
   Vector3 sum_sq{0.0f, 0.0f, 0.0f};
   float count = 0.0f;
@@ -40,7 +43,7 @@ void SweepAndPrune::Append(const PhysicsBody& body, uint32_t index) {
   entries_.push_back({s.min[axis_], s.max[axis_], s.min[u_], s.max[u_], s.min[v_], s.max[v_], index});
 }
 
-void SweepAndPrune::Build(const std::vector<PhysicsBody>& bodies) {
+void SweepAndPrune::Sort(const std::vector<PhysicsBody>& bodies) {
   const int last_axis = axis_;
   ChooseAxis(bodies);
   entries_.clear();
@@ -55,6 +58,60 @@ void SweepAndPrune::Build(const std::vector<PhysicsBody>& bodies) {
   for (const Entry& e : entries_) order_.push_back(e.body);
   // Pending or broken bodies were left out: next time their places are unknown.
   coherent_ = entries_.size() == bodies.size();
+  rays_ready_ = false;
+}
+
+void SweepAndPrune::SetAsideLargeBodies() const {
+  rays_ready_ = true;
+  large_.clear();
+  any_small_ = false;
+  small_width_ = 0.0f;
+  if (entries_.empty()) return;
+  float total = 0.0f;
+  for (const Entry& e : entries_) total += e.hi - e.lo;
+  // Far wider than the average: a ground or a wall, met by most rays anyway.
+  large_width_ = 4.0f * total / static_cast<float>(entries_.size());
+  for (uint32_t i = 0; i < entries_.size(); ++i) {
+    const Entry& e = entries_[i];
+    const float width = e.hi - e.lo;
+    if (width > large_width_) {
+      large_.push_back(i);
+      continue;
+    }
+    Vector3 lo;
+    Vector3 hi;
+    lo[axis_] = e.lo;
+    hi[axis_] = e.hi;
+    lo[u_] = e.lo_u;
+    hi[u_] = e.hi_u;
+    lo[v_] = e.lo_v;
+    hi[v_] = e.hi_v;
+    small_lo_ = any_small_ ? glm::min(small_lo_, lo) : lo;
+    small_hi_ = any_small_ ? glm::max(small_hi_, hi) : hi;
+    small_width_ = std::max(small_width_, width);
+    any_small_ = true;
+  }
+}
+
+bool SweepAndPrune::Clip(const Ray& ray, float max_distance, const Vector3& lo, const Vector3& hi, float& t0,
+                         float& t1) {
+  t0 = 0.0f;
+  t1 = max_distance;
+  for (int i = 0; i < 3; ++i) {
+    const float o = ray.origin[i];
+    const float d = ray.direction[i];
+    if (d == 0.0f) {
+      if (o < lo[i] || o > hi[i]) return false;
+      continue;
+    }
+    float near = (lo[i] - o) / d;
+    float far = (hi[i] - o) / d;
+    if (near > far) std::swap(near, far);
+    t0 = std::max(t0, near);
+    t1 = std::min(t1, far);
+    if (t0 > t1) return false;
+  }
+  return true;
 }
 
 void SweepAndPrune::SortAgain() {

@@ -5,19 +5,31 @@
 // pass's order is sorted again by insertion (about linear), falling back to a
 // full sort when too much has changed. Buffers are kept between passes: no
 // allocation once the number of bodies has settled.
+//
+// The same order answers raycasts: a ray clipped to the bounds of all ordinary
+// bodies is short, and only entries near it along the sweep axis are looked at;
+// the few very large bodies (the ground) are kept apart and always looked at.
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
+#include "engine/math/Ray.h"
 #include "engine/physics/PhysicsBody.h"
 
 namespace vellura {
 
 class SweepAndPrune {
  public:
-  // Calls on_pair(i, j) for each pair of bodies (indices into `bodies`) whose
-  // bounds overlap and that may touch; pending bodies are left out.
+  // Orders the bodies' current bounds; pending bodies are left out.
+  void Sort(const std::vector<PhysicsBody>& bodies);
+  // Calls on_pair(i, j) for each pair of sorted bodies (indices into `bodies`)
+  // whose bounds overlap and that may touch.
   template <class F>
-  void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair);
+  void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const;
+  // Calls visit(i) for at least every sorted body whose bounds the ray (of unit
+  // direction) meets within `max_distance`.
+  template <class F>
+  void ForEachAlong(const Ray& ray, float max_distance, F&& visit) const;
 
   // The bodies were added to or removed from (indices changed): sort afresh.
   void Invalidate() { coherent_ = false; }
@@ -32,22 +44,38 @@ class SweepAndPrune {
   };
 
   static bool ByLowEnd(const Entry& a, const Entry& b);
-  void Build(const std::vector<PhysicsBody>& bodies);
   void ChooseAxis(const std::vector<PhysicsBody>& bodies);
   void Append(const PhysicsBody& body, uint32_t index);
   void SortAgain();
+  void SetAsideLargeBodies() const;
+  // The part [t0, t1] of the ray that lies in the box lo..hi, if any.
+  static bool Clip(const Ray& ray, float max_distance, const Vector3& lo, const Vector3& hi, float& t0, float& t1);
 
   std::vector<Entry> entries_;
   std::vector<uint32_t> order_;  // body indices in the last pass's sorted order
+  static constexpr int kPassesPerAxisCheck = 16;
+  int passes_to_axis_check_ = 0;
   int axis_ = 0;
   int u_ = 1;
   int v_ = 2;
   bool coherent_ = false;  // order_ holds every body that takes part
+
+  // For raycasts, worked out at the first one after a sort (a pass with no
+  // raycast need not pay for it): entries wider than `large_width_` on the sweep
+  // axis are listed in `large_`; the others lie within `small_lo_`..`small_hi_`
+  // and are at most `small_width_` wide.
+  static constexpr float kSlack = 1e-3f;
+  mutable std::vector<uint32_t> large_;
+  mutable float large_width_ = 0.0f;
+  mutable float small_width_ = 0.0f;
+  mutable Vector3 small_lo_{0.0f, 0.0f, 0.0f};
+  mutable Vector3 small_hi_{0.0f, 0.0f, 0.0f};
+  mutable bool any_small_ = false;
+  mutable bool rays_ready_ = false;
 };
 
 template <class F>
-void SweepAndPrune::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) {
-  Build(bodies);
+void SweepAndPrune::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const {
   const size_t n = entries_.size();
   for (size_t i = 0; i < n; ++i) {
     const Entry& a = entries_[i];
@@ -58,6 +86,30 @@ void SweepAndPrune::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pai
       if (!PhysicsBody::MayTouch(bodies[a.body], bodies[b.body])) continue;
       on_pair(a.body, b.body);
     }
+  }
+}
+
+template <class F>
+void SweepAndPrune::ForEachAlong(const Ray& ray, float max_distance, F&& visit) const {
+  if (!rays_ready_) SetAsideLargeBodies();
+  for (uint32_t e : large_) visit(entries_[e].body);
+  // A little slack, so rounding where the ray is cut never loses a body it touches.
+  const Vector3 slack(kSlack);
+  float t0 = 0.0f;
+  float t1 = 0.0f;
+  if (!any_small_ || !Clip(ray, max_distance, small_lo_ - slack, small_hi_ + slack, t0, t1)) return;
+  const Vector3 a = ray.GetPoint(t0);
+  const Vector3 b = ray.GetPoint(t1);
+  const Vector3 lo = glm::min(a, b) - slack;
+  const Vector3 hi = glm::max(a, b) + slack;
+  // Entries are sorted by their low end, and an ordinary one is at most
+  // small_width_ wide: those that can reach the segment start from here.
+  const Entry key{lo[axis_] - small_width_, 0, 0, 0, 0, 0, 0};
+  auto it = std::lower_bound(entries_.begin(), entries_.end(), key, ByLowEnd);
+  for (; it != entries_.end() && it->lo <= hi[axis_]; ++it) {
+    if (it->hi < lo[axis_] || it->hi - it->lo > large_width_) continue;
+    if (it->lo_u > hi[u_] || it->hi_u < lo[u_] || it->lo_v > hi[v_] || it->hi_v < lo[v_]) continue;
+    visit(it->body);
   }
 }
 

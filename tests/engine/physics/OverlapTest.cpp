@@ -124,11 +124,13 @@ bool ReferenceOverlap(const ColliderShape& a, const ColliderShape& b) {
   return false;
 }
 
+// Turned any way, or (now and then) not turned at all, as the ground is.
 ColliderShape RandomBox(std::mt19937& rng, float grow) {
   std::uniform_real_distribution<float> pos(-1.5f, 1.5f);
   std::uniform_real_distribution<float> size(0.1f, 1.5f);
   std::uniform_real_distribution<float> angle(0.0f, 360.0f);
-  const Quaternion q = Quaternion::Euler(angle(rng), angle(rng), angle(rng));
+  const bool turned = std::uniform_int_distribution<int>(0, 3)(rng) != 0;
+  const Quaternion q = turned ? Quaternion::Euler(angle(rng), angle(rng), angle(rng)) : Quaternion::Identity();
   const Vector3 axes[3] = {q * vec::kRight, q * vec::kUp, q * vec::kForward};
   return ColliderShape::Box({pos(rng), pos(rng), pos(rng)}, axes, Vector3{size(rng), size(rng), size(rng)} * grow);
 }

@@ -82,11 +82,27 @@ TEST_F(RaycastTest, ARayThatStartsInsideAColliderPassesOutOfItToTheNext) {
   EXPECT_FLOAT_EQ(hit.distance, 4.5f);
 }
 
-TEST_F(RaycastTest, SeesWhereCollidersAreNowNotWhereTheLastStepFoundThem) {
+TEST_F(RaycastTest, SeesAMoveFromTheNextStepOrOnceTransformsAreSynced) {
   Step();
   ground->transform().SetPosition({0, -1, 0});
   ASSERT_TRUE(Cast(kDown, 100, Physics::kAllLayers));
+  ExpectNear(hit.point, {0, 0.5f, 0});  // where the last step found it
+  physics().SyncTransforms();
+  ASSERT_TRUE(Cast(kDown, 100, Physics::kAllLayers));
   ExpectNear(hit.point, {0, -0.5f, 0});
+  ground->transform().SetPosition({0, -2, 0});
+  Step();
+  ASSERT_TRUE(Cast(kDown, 100, Physics::kAllLayers));
+  ExpectNear(hit.point, {0, -1.5f, 0});
+}
+
+TEST_F(RaycastTest, AColliderMadeSinceTheLastStepIsSeenWhereItIsNow) {
+  Step();
+  GameObject& crate = Box("Crate", {.trigger = false});
+  crate.transform().SetPosition({0, 3, 0});  // placed after it was made
+  ASSERT_TRUE(Cast(kDown, 100, Physics::kAllLayers));
+  EXPECT_EQ(hit.collider->gameObject().name(), "Crate");
+  ExpectNear(hit.point, {0, 3.5f, 0});
 }
 
 TEST_F(RaycastTest, EqualDistancesGoToTheEarlierMadeCollider) {
