@@ -1,0 +1,165 @@
+// Stages played through the real binary: a stroke drawn as a replay, the stage
+// cleared and the next one built, a crash and the same stage rebuilt, and the
+// stage validator.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/e2e/Cli.h"
+#include "tests/support/TestWorld.h"
+
+namespace vellura::test {
+namespace {
+
+namespace fs = std::filesystem;
+using Json = nlohmann::json;
+
+const std::string kData = std::string(VELLURA_SOURCE_DIR) + "/data";
+
+Json Dump(const std::string& dir, const std::string& args) {
+  const CliResult r = RunVellura("--headless --save-dir " + dir + " --dump-state " + dir + "/out.json " + args);
+  EXPECT_EQ(r.exit_code, 0) << r.output;
+  return Json::parse(ReadFile(dir + "/out.json"));
+}
+
+void Store(const std::string& dir, int stage_index) {
+  std::ofstream(dir + "/store.json") << Json{{"Stage_Index", stage_index}}.dump();
+}
+
+// A replay that draws from `from` through `to` and on past it, then taps the
+// middle of the screen now and then, as a player does on the result screens.
+class ReplayWriter {
+ public:
+  void Stroke(int frame, Vector2 from, Vector2 to, float overshoot) {
+    Event(frame, "down", from);
+    const Vector2 end = from + (to - from) * (1.0f + overshoot);
+    const int steps = 40;
+    for (int i = 1; i <= steps; ++i) Event(frame + i, "move", from + (end - from) * (static_cast<float>(i) / steps));
+    Event(frame + steps + 2, "up", end);
+    last_ = frame + steps + 2;
+  }
+  void Taps(int first, int count, int every) {
+    for (int i = 0; i < count; ++i) {
+      Event(first + i * every, "down", {540, 960});
+      Event(first + i * every + 1, "up", {540, 960});
+    }
+  }
+  void Write(const std::string& path) const { std::ofstream(path) << out_.str(); }
+  int last() const { return last_; }
+
+ private:
+  void Event(int frame, const char* type, Vector2 p) {
+    out_ << Json{{"frame", frame}, {"type", type}, {"x", p.x}, {"y", p.y}}.dump() << '\n';
+  }
+  std::ostringstream out_;
+  int last_ = 0;
+};
+
+Vector2 Pixel(const Json& point) { return {point[0].get<float>(), point[1].get<float>()}; }
+
+std::vector<std::string> Sheets(const std::string& log) {
+  std::vector<std::string> out;
+  std::istringstream in(log);
+  for (std::string line; std::getline(in, line);)
+    if (line.find("シート名：") != std::string::npos) out.push_back(line.substr(line.find("シート名：")));
+  return out;
+}
+
+TEST(StagePlay, TheFirstStageClearedRaisesTheStageIndexAndBuildsTheSecond) {
+  const std::string dir = TempDir("e2e_clear");
+  const Json before = Dump(dir, "--frames 150");
+  ASSERT_EQ(before["mode"], "IDLE");
+  ASSERT_EQ(before["stage"], 0);
+  ASSERT_EQ(before["helicopters"].size(), 1u);
+  ASSERT_EQ(before["helicopters"][0]["routine"], "Idle");
+  fs::remove(dir + "/store.json");
+
+  ReplayWriter replay;
+  replay.Stroke(160, Pixel(before["helicopters"][0]["waiting_screen"]), Pixel(before["people"][0]["screen"]), 0.2f);
+  replay.Taps(replay.last() + 300, 8, 45);
+  replay.Write(dir + "/clear.jsonl");
+  const Json after = Dump(dir, "--input " + dir + "/clear.jsonl --log " + dir + "/run.log");
+  EXPECT_EQ(after["stage_index"], 1);
+  EXPECT_EQ(after["stage"], 1) << "the second stage is built";
+  EXPECT_EQ(after["errors"], 0);
+  EXPECT_EQ(Json::parse(ReadFile(dir + "/store.json"))["Stage_Index"], 1);
+  EXPECT_EQ(Sheets(ReadFile(dir + "/run.log")), (std::vector<std::string>{"シート名：0", "シート名：1"}));
+  ASSERT_FALSE(after["helicopters"].empty());
+  EXPECT_EQ(after["helicopters"][0]["line_points"], 0) << "a fresh stage";
+}
+
+TEST(StagePlay, ACrashEndsOnTheFailureScreenAndATapBuildsTheSameStageAgain) {
+  const std::string dir = TempDir("e2e_crash");
+  Store(dir, 3);  // the tower stands between the helicopter and its person
+  const Json before = Dump(dir, "--frames 150");
+  ASSERT_EQ(before["stage"], 3);
+  ASSERT_EQ(before["mode"], "IDLE");
+  const Vector2 heli = Pixel(before["helicopters"][0]["waiting_screen"]);
+  const Vector2 person = Pixel(before["people"][0]["screen"]);
+
+  // Straight at the person, through the tower; no taps: the failure screen stays.
+  ReplayWriter crash;
+  crash.Stroke(160, heli, person, 0.2f);
+  crash.Write(dir + "/crash.jsonl");
+  Store(dir, 3);
+  const Json failed = Dump(dir, "--input " + dir + "/crash.jsonl --frames 600");
+  EXPECT_EQ(failed["mode"], "FAIL");
+  EXPECT_EQ(failed["stage"], 3);
+  ASSERT_EQ(failed["helicopters"].size(), 1u);
+  EXPECT_EQ(failed["helicopters"][0]["routine"], "Destroyed");
+  EXPECT_EQ(failed["people"][0]["rescued"], false);
+
+  // The same, with a tap on the failure screen.
+  ReplayWriter retry;
+  retry.Stroke(160, heli, person, 0.2f);
+  retry.Taps(560, 1, 1);
+  retry.Write(dir + "/retry.jsonl");
+  Store(dir, 3);
+  const Json rebuilt = Dump(dir, "--input " + dir + "/retry.jsonl --frames 700 --log " + dir + "/run.log");
+  EXPECT_EQ(rebuilt["stage"], 3);
+  EXPECT_EQ(rebuilt["stage_index"], 3) << "a failure leaves the progress as it was";
+  EXPECT_NE(rebuilt["mode"], "FAIL");
+  ASSERT_EQ(rebuilt["helicopters"].size(), 1u);
+  EXPECT_EQ(rebuilt["helicopters"][0]["line_points"], 0);
+  EXPECT_NE(rebuilt["helicopters"][0]["routine"], "Destroyed");
+  EXPECT_EQ(Sheets(ReadFile(dir + "/run.log")), (std::vector<std::string>{"シート名：3", "シート名：3"}));
+  EXPECT_EQ(rebuilt["errors"], 0);
+}
+
+TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
+  const std::string dir = TempDir("e2e_validate");
+  fs::copy(kData, dir + "/data", fs::copy_options::recursive);
+  // Two stages are enough here.
+  const std::string view_file = dir + "/data/gameplay/game_view.json";
+  Json view = Json::parse(ReadFile(view_file));
+  for (Json& child : view["children"]) {
+    if (child.value("name", "") == "StageControl") child["children"][3]["children"].get_ref<Json::array_t&>().resize(2);
+    if (child.value("name", "") == "DrawLine") child["children"][2]["children"].get_ref<Json::array_t&>().resize(2);
+  }
+  std::ofstream(view_file) << view.dump();
+  // Stage 1's stroke stopped halfway: the helicopter runs out of line.
+  const std::string stage = dir + "/data/gameplay/stages/stage01.json";
+  Json record = Json::parse(ReadFile(stage));
+  Json& solution = record["components"][0]["solution_"];
+  solution = Json::array({Json::array({solution[0][0], Json::array({0, -5})})});
+  std::ofstream(stage) << record.dump(2);
+  const CliResult r = RunVellura("--headless --validate-stages --data " + dir + "/data");
+  EXPECT_NE(r.exit_code, 0) << r.output;
+  std::istringstream rows(r.output);
+  std::string header, first, second;
+  std::getline(rows, header);
+  std::getline(rows, first);
+  std::getline(rows, second);
+  EXPECT_EQ(header, "stage  result   frames");
+  EXPECT_NE(first.find("    0  failed"), std::string::npos) << first;
+  EXPECT_NE(first.find("red Moving"), std::string::npos) << "it says which helicopter: " << first;
+  EXPECT_NE(second.find("    1  cleared"), std::string::npos) << second;
+  EXPECT_NE(r.output.find("1 of 2 stages cleared"), std::string::npos) << r.output;
+}
+
+}  // namespace
+}  // namespace vellura::test
