@@ -1,0 +1,204 @@
+// The browser build played in Debian's Chromium (headless, software WebGL 2):
+// stage 1 by touch (real touch events through the DevTools protocol) and by
+// mouse, the progress in localStorage across a reload, a stroke thrown away at
+// the canvas edge, the developer menu from the address, and the message where
+// WebGL 2 is missing.
+//   node --test game.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
+'use strict';
+const assert = require('node:assert/strict');
+const fs = require('node:fs');
+const http = require('node:http');
+const path = require('node:path');
+const { after, before, describe, test } = require('node:test');
+
+const { launchBrowser } = require('./browser');
+const { GamePage } = require('./game_page');
+const { createServer, listen } = require('../../web/serve');
+
+const ROOT = path.resolve(__dirname, '../..');
+const SITE = path.resolve(process.env.VELLURA_WEB_SITE || path.join(ROOT, 'build/web/site'));
+const SHOTS = path.resolve(process.env.VELLURA_WEB_SHOTS || path.join(SITE, '..', 'screenshots'));
+const STAGE1 = path.join(ROOT, 'data/gameplay/stages/stage01.json');
+
+// A phone held upright: 360 x 640 CSS pixels at twice the density.
+const PHONE = { viewport: { width: 360, height: 640 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
+// A desktop window wider than tall: the canvas is a portrait column in it.
+const DESKTOP = { viewport: { width: 900, height: 600 }, deviceScaleFactor: 1 };
+
+// Stage 1's reference solution: one stroke of ground waypoints [x, z] that
+// starts on the helicopter, passes the person and ends a little past them.
+function stage1Solution() {
+  const record = JSON.parse(fs.readFileSync(STAGE1, 'utf8')).components.find((c) => c.type === 'StageRecord');
+  const strokes = record.solution_;
+  assert.equal(strokes.length, 1, 'stage 1 is solved by one stroke');
+  return { stroke: strokes[0], info: record.stage_info_ };
+}
+
+// The stroke in game pixels. The page reports where the helicopter waits and
+// where the person stands on screen; the stroke runs straight along z from the
+// one to the other, so each waypoint is placed by its z between them.
+function strokePixels(state) {
+  const { stroke, info } = stage1Solution();
+  const heliZ = info.heli_info_[0].start_pos_[2];
+  const personZ = info.chara_info_[0].start_pos_[2];
+  assert.ok(stroke.every(([x]) => x === stroke[0][0]), 'stage 1 solution is a straight stroke along z');
+  const from = state.helicopters[0].waiting_screen;
+  const to = state.people[0].screen;
+  return stroke.map(([, z]) => {
+    const t = (z - heliZ) / (personZ - heliZ);
+    return [from[0] + (to[0] - from[0]) * t, from[1] + (to[1] - from[1]) * t];
+  });
+}
+
+// The status of a GET whose path is sent exactly as given.
+function rawStatus(rawPath) {
+  return new Promise((resolve, reject) => {
+    const { hostname, port } = new URL(url);
+    http.get({ hostname, port, path: rawPath }, (res) => {
+      res.resume();
+      resolve(res.statusCode);
+    }).on('error', reject);
+  });
+}
+
+let server;
+let url;
+let browser;
+
+before(async () => {
+  assert.ok(fs.existsSync(path.join(SITE, 'vellura.wasm')), `no browser build in ${SITE}: run web/build.sh`);
+  fs.mkdirSync(SHOTS, { recursive: true });
+  server = createServer(SITE);
+  url = `http://127.0.0.1:${await listen(server, '127.0.0.1', 0)}/`;
+  browser = await launchBrowser();
+});
+
+after(async () => {
+  if (browser) await browser.close();
+  if (server) server.close();
+});
+
+describe('the browser build', { timeout: 240_000 }, () => {
+  test('plays stage 1 by touch, keeps the progress in localStorage and builds stage 2 after a reload', async () => {
+    const game = await GamePage.open(browser, url, PHONE);
+    try {
+      const timing = await game.waitForStage(0);
+      console.log(`first frame ${timing.firstFrameMs.toFixed(0)} ms, first stage shown ${timing.stageMs.toFixed(0)} ms ` +
+                  'after the page began to load');
+      const state = await game.waitUntilDrawable();
+      assert.deepEqual(state.screen, [720, 1280], 'the drawing buffer is the CSS size times the pixel ratio');
+      await game.touchStroke(strokePixels(state));
+      await game.waitForMode('SUCCESS');
+      await game.page.screenshot({ path: path.join(SHOTS, 'success-touch.png') });
+      await game.tap();
+      await game.waitForStoredStage(1);
+      await game.reload();
+      const next = await game.waitForStage(1);
+      assert.equal(next.state.stage_index, 1);
+      await game.waitUntilDrawable();
+      await game.page.screenshot({ path: path.join(SHOTS, 'stage2.png') });
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('plays stage 1 with the mouse', async () => {
+    const game = await GamePage.open(browser, url, DESKTOP);
+    try {
+      await game.waitForStage(0);
+      const state = await game.waitUntilDrawable();
+      await game.mouseStroke(strokePixels(state));
+      await game.waitForMode('SUCCESS');
+      await game.click();
+      await game.waitForStoredStage(1);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('a stroke that leaves the canvas is thrown away, by touch and by mouse', async () => {
+    for (const device of [PHONE, DESKTOP]) {
+      const game = await GamePage.open(browser, url, device);
+      try {
+        await game.waitForStage(0);
+        const state = await game.waitUntilDrawable();
+        const [start, , end] = strokePixels(state);
+        const middle = [(start[0] + end[0]) / 2, (start[1] + end[1]) / 2];
+        const drag = device.hasTouch ? game.touchDrag() : game.mouseDrag();
+        await drag.down(start);
+        await drag.moveAlong(start, middle);
+        const drawing = await game.state();
+        assert.ok(drawing.helicopters[0].line_points > 0, 'the stroke lays points while on the canvas');
+        await drag.leaveCanvas(middle);
+        await game.waitFrames(2);
+        assert.equal((await game.state()).helicopters[0].line_points, 0, 'leaving the canvas drops the stroke');
+        await drag.up();
+        await game.waitFrames(30);
+        const after = await game.state();
+        assert.equal(after.mode, 'IDLE', 'a dropped stroke does not start the flight');
+        assert.equal(after.helicopters[0].line_points, 0);
+      } finally {
+        await game.close();
+      }
+    }
+  });
+
+  test('?developer=1 opens the developer menu instead of a stage', async () => {
+    const game = await GamePage.open(browser, url + '?developer=1', PHONE);
+    try {
+      await game.waitFrames(90);
+      await game.page.screenshot({ path: path.join(SHOTS, 'developer.png') });
+      const state = await game.state();
+      assert.equal(state.stage, null, 'no stage is built until one is picked in the menu');
+      const normal = await GamePage.open(browser, url, PHONE);
+      try {
+        await normal.waitForStage(0);
+      } finally {
+        await normal.close();
+      }
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('says so where WebGL 2 is missing, and downloads nothing', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      await context.addInitScript(() => {
+        const getContext = HTMLCanvasElement.prototype.getContext;
+        HTMLCanvasElement.prototype.getContext = function (type, ...rest) {
+          return type === 'webgl2' ? null : getContext.call(this, type, ...rest);
+        };
+      });
+      const page = await context.newPage();
+      const requested = [];
+      page.on('request', (r) => requested.push(new URL(r.url()).pathname));
+      await page.goto(url);
+      const message = page.locator('#message');
+      await message.waitFor({ state: 'visible', timeout: 10_000 });
+      assert.match(await message.textContent(), /needs WebGL 2/);
+      assert.ok(!requested.some((p) => p.startsWith('/vellura.')), `requested: ${requested.join(', ')}`);
+    } finally {
+      await context.close();
+    }
+  });
+});
+
+describe('the server of ./run.sh --web', () => {
+  test('serves the build with the types a browser needs, and nothing outside the site', async () => {
+    const wasm = await fetch(url + 'vellura.wasm', { method: 'HEAD' });
+    assert.equal(wasm.status, 200);
+    assert.equal(wasm.headers.get('content-type'), 'application/wasm', 'streaming compilation needs this type');
+    const manifest = await fetch(url + 'manifest.webmanifest');
+    assert.equal(manifest.headers.get('content-type'), 'application/manifest+json');
+    const fields = await manifest.json();
+    assert.equal(fields.display, 'fullscreen');
+    assert.equal(fields.orientation, 'portrait');
+    assert.deepEqual(fields.icons.map((i) => i.sizes).sort(), ['192x192', '512x512']);
+    // Raw paths: a URL parser would resolve the dots before they reach the server.
+    for (const outside of ['/../CMakeCache.txt', '/..%2fCMakeCache.txt', '/%2e%2e/%2e%2e/run.sh']) {
+      assert.equal(await rawStatus(outside), 404, outside);
+    }
+    assert.equal(await rawStatus('/./index.html'), 200);
+  });
+});

@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Builds the browser version and plays it in headless Chromium (Debian's; no
+# browser is downloaded). Installs what it needs on a fresh Debian machine.
+#   tests/web/run.sh [BUILD_DIR]      default build/web
+set -euo pipefail
+cd "$(dirname "$0")/../.."
+source tools/deps.sh
+build_dir=${1:-build/web}
+
+ensure_packages chromium
+command -v npm >/dev/null || ensure_packages npm  # some Node.js packages bring their own npm
+
+start=$(date +%s)
+web/build.sh "$build_dir"
+echo "web: the browser build took $(( $(date +%s) - start )) s"
+
+start=$(date +%s)
+# playwright-core alone: it drives the installed Chromium and downloads none.
+(cd tests/web && PLAYWRIGHT_SKIP_BROWSER_DOWNLOAD=1 npm install --no-audit --no-fund --loglevel=error)
+export VELLURA_WEB_SITE="$PWD/$build_dir/site"
+export VELLURA_WEB_SHOTS="$PWD/$build_dir/screenshots"
+(cd tests/web && node --test --test-reporter=spec game.test.js)
+echo "web: the browser test took $(( $(date +%s) - start )) s (screenshots in $build_dir/screenshots)"

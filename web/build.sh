@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Builds the browser version (Emscripten, WebGL 2) and lays out the site to serve.
+#   web/build.sh [BUILD_DIR]      default build/web; the site goes to BUILD_DIR/site
+set -euo pipefail
+cd "$(dirname "$0")/.."
+source tools/deps.sh
+build_dir=${1:-build/web}
+site="$build_dir/site"
+
+# Emscripten 3.1.6 from Debian, with the header-only libraries the code uses.
+ensure_packages cmake ninja-build ccache nlohmann-json3-dev libglm-dev libstb-dev emscripten node-acorn
+export NODE_PATH=/usr/share/nodejs  # Debian's Emscripten finds its JavaScript parser (acorn) there
+export CCACHE_BASEDIR="$PWD"         # cache hits whatever the folder of the checkout
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
+      -DCMAKE_BUILD_TYPE=Release -DVELLURA_TESTS=OFF >/dev/null
+cmake --build "$build_dir" --target vellura -j "$(nproc)"
+
+rm -rf "$site"
+mkdir -p "$site/icons"
+cp web/index.html web/page.css web/page.js web/manifest.webmanifest "$site/"
+cp web/icons/*.png "$site/icons/"
+cp "$build_dir"/app/vellura.js "$build_dir"/app/vellura.wasm "$build_dir"/app/vellura.data "$site/"
+# The service worker's cache is named after what it caches.
+build_hash=$(cat "$site"/index.html "$site"/page.* "$site"/vellura.* | sha256sum | cut -c1-16)
+sed "s/@BUILD@/$build_hash/" web/sw.js >"$site/sw.js"
+
+size() { stat -c %s "$1"; }
+echo "web: $site: vellura.wasm $(size "$site/vellura.wasm") bytes, vellura.data $(size "$site/vellura.data") bytes," \
+     "vellura.js $(size "$site/vellura.js") bytes"
