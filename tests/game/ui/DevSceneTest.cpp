@@ -5,6 +5,14 @@
 
 #include <string>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+
+#include <nlohmann/json.hpp>
+
+#include "app/CommandLine.h"
+#include "app/HeadlessRunner.h"
 #include "app/Replay.h"
 #include "game/ui/DevTop.h"
 #include "game/ui/DeveloperAccess.h"
@@ -167,6 +175,29 @@ TEST(DevSceneTest, StageFiveFromTheMenuIsClearedAndTheMenuReturns) {
   EXPECT_EQ(again.Count("シート名：5"), 2) << "built for the play, and again behind the returned menu";
   EXPECT_EQ(again.world().Child(kMenu).Require<DevTop>().GetStageIndex(), 5);
   EXPECT_EQ(again.StoredStageIndex(), 3);
+}
+
+// The same play from the command line, as a developer runs it:
+//   vellura --headless --developer --input tests/game/ui/replays/developer_stage5.jsonl ...
+TEST(DevSceneTest, HeadlessRunOfTheDeveloperReplayClearsStageFiveAndKeepsTheProgress) {
+  namespace fs = std::filesystem;
+  const char* data = std::getenv("VELLURA_DATA");
+  const fs::path data_dir = data != nullptr ? data : "data";
+  const std::string dir = TempDir("devcli");
+  std::ofstream(fs::path(dir) / "store.json") << R"({"Stage_Index": 3})";
+  const CommandLine c = CommandLine::Parse(
+      {"--headless", "--developer", "--data", data_dir.string(), "--save-dir", dir, "--input",
+       (data_dir.parent_path() / "tests/game/ui/replays/developer_stage5.jsonl").string(), "--dump-state",
+       dir + "/out.json", "--log", dir + "/run.log"});
+  ASSERT_EQ(HeadlessRunner::Run(c), 0);
+  std::ifstream dump_file(dir + "/out.json");
+  const nlohmann::json dump = nlohmann::json::parse(dump_file);
+  EXPECT_EQ(dump["errors"], 0);
+  EXPECT_EQ(dump["stage"], 5);
+  EXPECT_EQ(dump["stage_index"], 3);
+  std::ifstream log(dir + "/run.log");
+  std::string text((std::istreambuf_iterator<char>(log)), std::istreambuf_iterator<char>());
+  EXPECT_NE(text.find("成功画面終了"), std::string::npos) << text;
 }
 
 }  // namespace
