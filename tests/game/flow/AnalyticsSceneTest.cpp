@@ -3,6 +3,10 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/render/Camera.h"
+#include "game/gameplay/CharacterControll.h"
+#include "game/gameplay/HelicopterControll.h"
+#include "game/stage/GameView.h"
 #include "tests/game/flow/FlowRun.h"
 
 namespace vellura {
@@ -47,6 +51,45 @@ TEST(AnalyticsScene, StartCompleteAndFailOfPlayedStagesReachTheFileInOrder) {
     EXPECT_GT(t, last);
     last = t;
   }
+}
+
+// Where stage 1's one helicopter waits and its one person stands, in pixels.
+Vector2 Pixels(FlowRun& run, const Vector3& world) {
+  const Vector3 p = Camera::Main(run.world())->WorldToScreenPoint(world);
+  return {p.x, p.y};
+}
+GameView& View(FlowRun& run) { return run.world().Child("App/GameMain/GameView").Require<GameView>(); }
+Vector2 HelicopterPad(FlowRun& run) { return Pixels(run, View(run).GetHelicopter()->GetHelicopters()->at(0)->start_pos_); }
+Vector2 Person(FlowRun& run) { return Pixels(run, View(run).GetCharacter()->GetCharacters()->at(0)->start_pos_); }
+
+// A finger laid on `from`, dragged to `to` over half a second, then lifted.
+void Stroke(FlowRun& run, Vector2 from, Vector2 to) {
+  run.Frame({{PointerEvent::Type::kDown, from.x, from.y}});
+  for (int i = 1; i <= 30; ++i) {
+    const float f = static_cast<float>(i) / 30.0f;
+    run.Frame({{PointerEvent::Type::kMove, from.x + (to.x - from.x) * f, from.y + (to.y - from.y) * f}});
+  }
+  run.Frame({{PointerEvent::Type::kUp, to.x, to.y}});
+}
+
+TEST(AnalyticsScene, AStagePlayedByHandFailsThenClears) {
+  FlowRun run;
+  auto mode_is = [&](ModeState s) { return [&run, s] { return run.State() == s; }; };
+  ASSERT_TRUE(run.FramesUntil(mode_is(ModeState::IDLE)));
+  run.Frames(60);  // the helicopter has flown in to its pad
+  const Vector2 heli = HelicopterPad(run), person = Person(run);
+  Stroke(run, heli, {heli.x + 300.0f, heli.y});  // away from the person: the line runs out
+  ASSERT_TRUE(run.FramesUntil(mode_is(ModeState::FAIL), 1200));
+  run.Tap(540.0f, 960.0f);
+  ASSERT_TRUE(run.FramesUntil(mode_is(ModeState::IDLE)));
+  run.Frames(60);
+  // Through the person and a little past, so the flight meets them before the line ends.
+  Stroke(run, heli, {person.x + (person.x - heli.x) * 0.15f, person.y + (person.y - heli.y) * 0.15f});
+  ASSERT_TRUE(run.FramesUntil(mode_is(ModeState::SUCCESS), 1200));
+  const std::vector<std::pair<std::string, std::string>> expected = {
+      {"start", "LEVEL_001"}, {"fail", "LEVEL_001"}, {"start", "LEVEL_001"}, {"complete", "LEVEL_001"}};
+  EXPECT_EQ(Events(run), expected);
+  EXPECT_EQ(run.world().log().CountErrors(), 0);
 }
 
 TEST(AnalyticsScene, LevelIsTheStoredIndexPlusOneAndRepeatsAreSentAgain) {

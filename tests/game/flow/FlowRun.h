@@ -46,6 +46,9 @@ class FlowRun {
   // The event file's lines.
   std::vector<std::string> AnalyticsLines() const;
 
+  // One frame with these pointer events.
+  void Frame(const std::vector<PointerEvent>& events);
+
   static constexpr const char* kStoreSaved = "test: store saved ";
 
   static Options Stored(int stage_index) {
@@ -65,8 +68,6 @@ class FlowRun {
   }
 
  private:
-  void Frame(const std::vector<PointerEvent>& events);
-
   std::string save_dir_;
   std::unique_ptr<GameSession> session_;
 };
