@@ -1,12 +1,14 @@
 #pragma once
-// A world holding the line-point template the way the line drawing keeps it: an
-// inactive "Sources" object with the point template (a mesh holder and an unlit
-// renderer), and one drawn line under "Clones" that copies are placed under.
+// A world holding the game's own line-point template, read from the stage view's
+// scene file (DrawLine/Sources/LineRed: a mesh holder and an unlit renderer), the
+// way the line drawing keeps it: under an inactive "Sources", with one drawn line
+// under "Clones" that copies are placed under, scaled as the line drawing scales them.
 #include <cstdint>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/math/Vector.h"
 
 namespace vellura {
 
@@ -14,8 +16,8 @@ class PointScene {
  public:
   PointScene();
 
-  // Copies the template under the line, places and shows each copy, as a stroke
-  // lays its points.
+  // Copies the template under the line, places, scales and shows each copy, as a
+  // stroke lays its points.
   void CopyPoints(int64_t count);
   // Destroys every point of the line in one order, empties it and lets the frame
   // end free them.
@@ -29,6 +31,7 @@ class PointScene {
   std::unique_ptr<World> world_;
   GameObject* point_ = nullptr;
   GameObject* line_ = nullptr;
+  Vector3 scale_{1.0f, 1.0f, 1.0f};
 };
 
 }  // namespace vellura
