@@ -8,7 +8,8 @@
 // OnTriggerEnter(other) runs once on each component of the first collider's
 // object that overrides it, then on the second's. Contacts that begin in one pass
 // are delivered in creation order of their colliders (the earlier-made collider
-// of each pair, then the other), so every run is the same. A pair that stays
+// of each pair, then the other), so every run is the same; a collider counts as
+// made when it is first woken (scene file order, then copies as they are made). A pair that stays
 // overlapped calls nothing more; once apart, a new overlap begins a new contact.
 // A collider disabled, hidden or destroyed ends its contacts at once; one made
 // live during a fixed step joins from the next step. A handler that disables or
