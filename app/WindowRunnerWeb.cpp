@@ -74,10 +74,16 @@ int WindowRunner::Run(const CommandLine& c) {
 
 }  // namespace vellura
 
-// The state a headless run dumps with --dump-state, for the page's scripts and
-// the browser test: JSON text, valid until the next call.
+// The state a headless run dumps with --dump-state and the safe area the page
+// gave, for the page's scripts and the browser test: JSON text, valid until the
+// next call.
 extern "C" EMSCRIPTEN_KEEPALIVE const char* vellura_state() {
   static std::string text;
-  text = vellura::g_page_game != nullptr ? vellura::DumpState(vellura::g_page_game->world()).dump() : "null";
+  if (vellura::g_page_game == nullptr) return "null";
+  vellura::World& world = vellura::g_page_game->world();
+  nlohmann::json state = vellura::DumpState(world);
+  const vellura::Rect& safe = world.screen().safeArea;
+  state["safe_area"] = {safe.x, safe.y, safe.width, safe.height};
+  text = state.dump();
   return text.c_str();
 }

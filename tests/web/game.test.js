@@ -87,7 +87,10 @@ describe('the browser build', { timeout: 240_000 }, () => {
                   'after the page began to load');
       const state = await game.waitUntilDrawable();
       assert.deepEqual(state.screen, [720, 1280], 'the drawing buffer is the CSS size times the pixel ratio');
+      await game.suspendAudio();
+      assert.deepEqual(await game.audioStates(), ['suspended']);
       await game.touchStroke(strokePixels(state));
+      assert.deepEqual(await game.audioStates(), ['running'], 'the first tap starts the sound');
       await game.waitForMode('SUCCESS');
       await game.page.screenshot({ path: path.join(SHOTS, 'success-touch.png') });
       await game.tap();
@@ -156,6 +159,40 @@ describe('the browser build', { timeout: 240_000 }, () => {
       } finally {
         await normal.close();
       }
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('gives the game the safe area of a notched phone, in drawing-buffer pixels', async () => {
+    const notch = async (context, page) => {
+      const cdp = await context.newCDPSession(page);
+      await cdp.send('Emulation.setSafeAreaInsetsOverride', { insets: { top: 47, bottom: 34, left: 0, right: 0 } });
+    };
+    const game = await GamePage.open(browser, url, PHONE, notch);
+    try {
+      const { state } = await game.waitForStage(0);
+      // 360 x 640 CSS pixels at twice the density, less 47 above and 34 below; y from the bottom.
+      assert.deepEqual(state.safe_area, [0, 68, 720, 1280 - 2 * (47 + 34)]);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('plays offline once the service worker holds the build', async () => {
+    const game = await GamePage.open(browser, url, PHONE);
+    try {
+      await game.waitForStage(0);
+      const cached = await game.page.evaluate(async () => {
+        await navigator.serviceWorker.ready;
+        const names = await caches.keys();
+        const cache = await caches.open(names.find((n) => n.startsWith('vellura-')));
+        return (await cache.keys()).map((r) => new URL(r.url).pathname);
+      });
+      assert.ok(cached.includes('/vellura.wasm') && cached.includes('/vellura.data'), `cached: ${cached.join(', ')}`);
+      await game.context.setOffline(true);
+      await game.reload();
+      await game.waitForStage(0);
     } finally {
       await game.close();
     }

@@ -7,10 +7,12 @@ const POLL_MS = 25;
 const STEP_PIXELS = 24;  // game pixels the finger moves between frames
 
 class GamePage {
-  static async open(browser, url, device) {
+  // `prepare(context, page)` runs before the page loads (a notch to emulate, say).
+  static async open(browser, url, device, prepare = null) {
     const context = await browser.newContext(device);
     const page = await context.newPage();
     const game = new GamePage(context, page);
+    if (prepare) await prepare(context, page);
     page.on('pageerror', (e) => game.errors.push(e.message));
     page.on('console', (m) => game.log.push(m.text()));
     await page.goto(url);
@@ -57,6 +59,17 @@ class GamePage {
     const stageMs = await handle.jsonValue();
     const firstFrameMs = await this.page.evaluate(() => window.vellura.firstFrameMs);
     return { stageMs, firstFrameMs, state: await this.state() };
+  }
+
+  // The states of the game's audio contexts (Emscripten's OpenAL keeps them in AL).
+  audioStates() {
+    return this.page.evaluate(() => Object.values((window.AL && window.AL.contexts) || {}).map((c) => c.audioCtx.state));
+  }
+
+  // Where a phone has not been touched yet its audio is suspended; headless
+  // Chromium lets it run, so the test suspends it to see the tap start it.
+  suspendAudio() {
+    return this.page.evaluate(() => Promise.all(Object.values(window.AL.contexts).map((c) => c.audioCtx.suspend())));
   }
 
   // The mode machine waits for lines and every helicopter sits at its waiting place.
