@@ -30,3 +30,6 @@ if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
 else
   "${run[@]}"
 fi
+
+# The browser build, played in headless Chromium by touch and by mouse.
+tests/web/run.sh
