@@ -29,6 +29,9 @@ DevSession::DevSession(const Options& o) : save_dir_(TempDir("devsession")), rep
   options.save_dir = save_dir_;
   options.echo_log = false;
   options.developer_menu = o.developer_menu;
+  options.screen_width = o.screen_width;
+  options.screen_height = o.screen_height;
+  options.safe_area = o.safe_area;
   session_ = std::make_unique<GameSession>(options);
   if (!o.record.empty()) recorder_ = std::make_unique<ReplayRecorder>(o.record);
 }

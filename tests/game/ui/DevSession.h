@@ -24,6 +24,9 @@ class DevSession {
     std::string record;                // non-empty: every frame's events go to this replay file
     const Replay* replay = nullptr;    // events of each frame are taken from here as well
     std::optional<int> stored_stage_index;  // written to the store file before the start
+    int screen_width = 1080;
+    int screen_height = 1920;
+    Rect safe_area{};  // empty: the whole screen
   };
   explicit DevSession(const Options& options);
 
