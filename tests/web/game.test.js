@@ -78,7 +78,7 @@ after(async () => {
   if (server) server.close();
 });
 
-describe('the browser build', { timeout: 240_000 }, () => {
+describe('the browser build', { timeout: 600_000 }, () => {
   test('plays stage 1 by touch, keeps the progress in localStorage and builds stage 2 after a reload', async () => {
     const game = await GamePage.open(browser, url, PHONE);
     try {
@@ -159,6 +159,23 @@ describe('the browser build', { timeout: 240_000 }, () => {
       } finally {
         await normal.close();
       }
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('plays where localStorage is refused (a private window), keeping the progress in memory', async () => {
+    const refuse = (context) => context.addInitScript(() => {
+      Object.defineProperty(window, 'localStorage', {
+        get() { throw new DOMException('The operation is insecure.', 'SecurityError'); },
+      });
+    });
+    const game = await GamePage.open(browser, url, PHONE, refuse);
+    try {
+      await game.waitForStage(0);
+      const state = await game.waitUntilDrawable();
+      assert.equal(state.errors, 0, 'reading a refused store is no error');
+      assert.equal(state.stage_index, 0);
     } finally {
       await game.close();
     }
