@@ -1,7 +1,10 @@
 # Shared build rules: warnings, sanitizers and the library helper every module uses.
 
 add_library(vellura_options INTERFACE)
-target_compile_options(vellura_options INTERFACE -Wall -Wextra -Werror)
+target_compile_options(vellura_options INTERFACE -Wall -Wextra -Werror
+  # g++ 12 at -O3 reports impossible overlaps inside std::string's own copies
+  # (a known false positive of its -Wrestrict); the check stays on for clang.
+  $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 target_include_directories(vellura_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VELLURA_SANITIZE)
   # g++ 12 reports false "may be used uninitialized" inside <regex> and <functional>
