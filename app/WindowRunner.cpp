@@ -8,6 +8,7 @@
 #include "app/Paths.h"
 #include "app/Replay.h"
 #include "app/SafeArea.h"
+#include "engine/audio/AudioDevice.h"
 #include "engine/platform/DesktopRunner.h"
 
 namespace vellura {
@@ -46,6 +47,8 @@ int WindowRunner::Run(const CommandLine& c) {
     options.screen_height = c.screen->second;
   }
   if (safe_area) options.safe_area = *safe_area;
+  // A player hears the game; a screenshot run stays silent.
+  if (!screenshot) options.prepare = [](World& world) { world.Get<AudioDevice>().OpenDevice(); };
 
   std::unique_ptr<GameSession> session;
   std::unique_ptr<ReplayRecorder> recorder;
