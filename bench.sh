@@ -25,10 +25,11 @@ jobs=$(nproc)
 # which -Werror turns into a failed build.
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   -DVELLURA_TESTS=OFF -DVELLURA_WINDOW=OFF >/dev/null
-cmake --build "$build" -j "$jobs" --target bench_core bench_memory bench_stage
+# Build progress goes to stderr: stdout is the report alone.
+cmake --build "$build" -j "$jobs" --target bench_core bench_memory bench_stage >&2
 cmake -S bench/peers -B "$build/peers" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
   >/dev/null
-cmake --build "$build/peers" -j "$jobs"
+cmake --build "$build/peers" -j "$jobs" >&2
 
 rm -rf "$results"
 mkdir -p "$results"
@@ -55,6 +56,12 @@ godot3-server --no-window -s bench/peers/godot/PeerBench.gd >"$results/godot.txt
 cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')
 memory=$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)
 os=$(. /etc/os-release && echo "$PRETTY_NAME")
+source_state="not a git checkout"
+if git rev-parse --short HEAD >/dev/null 2>&1; then
+  source_state="commit $(git rev-parse --short HEAD)"
+  [ -n "$(git status --porcelain --untracked-files=no)" ] && source_state+=" with uncommitted changes"
+fi
+echo "Source: $source_state."
 echo "Machine: $cpu, $(nproc) cores, $memory, $os, Linux $(uname -r); load average $load at the start."
 echo "Built with $(c++ --version | head -1), -O2; peers: Godot $(godot3-server --version 2>/dev/null | tail -1)" \
   "(Debian's godot3-server), Bullet $(dpkg-query -W -f='${Version}' libbullet-dev)." \

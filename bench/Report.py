@@ -97,7 +97,7 @@ def scene_graph(table, ours, peer):
         name = f"BM_CopyPoint/{n}"
         o, p = ns_of(ours, name), ns_of(peer, name)
         r = ratio(p, o)
-        table.add(f"copy a line point, place, show: {n:,} (Godot: duplicate + add_child)", o, p,
+        table.add(f"copy {n:,} line points, place, show (Godot: duplicate + add_child)", o, p,
                   "≥ 30×", None if r is None else r >= 30)
     for order, label in (("FirstToLast", "first to last"), ("LastToFirst", "last to first")):
         for n in (1000, 10000, 100000):
@@ -105,15 +105,15 @@ def scene_graph(table, ours, peer):
             o, p = ns_of(ours, name), ns_of(peer, name)
             r = ratio(p, o)
             if p is None and order == "FirstToLast" and n == 100000:
-                table.add(f"destroy {n:,} points {label}, empty the line, one frame", o, None, "≥ 10×", None,
+                table.add(f"destroy {n:,} points {label}, empty the line, one frame (Godot: queue_free)", o, None, "≥ 10×", None,
                           "Godot not run (quadratic)")
                 continue
-            table.add(f"destroy {n:,} points {label}, empty the line, one frame", o, p, "≥ 10×",
+            table.add(f"destroy {n:,} points {label}, empty the line, one frame (Godot: queue_free)", o, p, "≥ 10×",
                       None if r is None else r >= 10)
-    table.add("Find a 5-level slash path", ns_of(ours, "BM_FindSlashPath"), ns_of(peer, "BM_FindSlashPath"))
+    table.add("Find a 5-level slash path (Godot: get_node)", ns_of(ours, "BM_FindSlashPath"), ns_of(peer, "BM_FindSlashPath"))
     for n in (100, 1000, 10000):
         name = f"BM_FindChildAmongSiblings/{n}"
-        table.add(f"Find the last of {n:,} siblings", ns_of(ours, name), ns_of(peer, name))
+        table.add(f"Find the last of {n:,} siblings (Godot: get_node)", ns_of(ours, name), ns_of(peer, name))
 
 
 def best_of(results, *names):
