@@ -2,7 +2,7 @@
 // the climb and the rescue, the roll into a turn, and crashes.
 #include <gtest/gtest.h>
 
-#include <set>
+#include <cmath>
 
 #include "engine/core/World.h"
 #include "game/flow/GameMain.h"
@@ -140,6 +140,39 @@ TEST(HelicopterRoll, TheRollStepsByTiltSpeedAndIsHeldAtThirtyDegreesEitherSide) 
     EXPECT_NEAR(rolls[20], c.first + (c.second - c.first) * 20, 1e-2f) << c.target_x;
     for (size_t i = 26; i < rolls.size(); ++i) EXPECT_NEAR(rolls[i], c.held, 1e-3f) << c.target_x << " step " << i;
   }
+}
+
+TEST(HelicopterHeading, TheHelicopterTurnsAboutTheVerticalTowardWhereItFlies) {
+  Options o;
+  o.stages = {{Record(R"([{"type": 0, "start_pos_": [5, 0, -8], "spawn_pos_": [-5, 0, -8]}])", kBystander)}};
+  MiniGame g(o);
+  g.main().StartGame(nullptr);
+  HelicopterAction& heli = g.heli(0);
+  float last_x = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    g.Frame();
+    const Vector3 forward = heli.transform().forward();
+    EXPECT_GE(forward.x, last_x - 1e-5f) << "it keeps turning the same way, step " << i;
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f) << "no pitch";
+    last_x = forward.x;
+  }
+  EXPECT_GT(last_x, 0.95f) << "it faces east, where its waiting position lies";
+}
+
+TEST(HelicopterHeading, AnArrivalRadiusOfZeroKeepsItOnItsTargetFacingAheadWithoutGoingWrong) {
+  // Arrived but never "within" a radius of 0: it stays in its approach, on the target,
+  // turning toward a zero direction every step.
+  MiniGame g(OneHelicopter(kBystander, "\"end_range_\": 0"));
+  g.main().StartGame(nullptr);
+  HelicopterAction& heli = g.heli(0);
+  heli.transform().SetRotation(Quaternion::AngleAxis(70.0f, vec::kUp));
+  g.Frames(60);
+  EXPECT_EQ(std::string(heli.RoutineName()), "Spawn");
+  EXPECT_EQ(heli.transform().position(), (Vector3{-5, 0, -6}));
+  const Quaternion q = heli.transform().rotation();
+  EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+  EXPECT_NEAR(heli.transform().forward().z, 1.0f, 1e-3f) << "a zero direction looks straight ahead";
+  EXPECT_EQ(g.Errors(), 0);
 }
 
 TEST(HelicopterCrash, TouchingABuildingFreezesTheHelicopterAndFailsTheStageAfterTheDestroyTime) {
