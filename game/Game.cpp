@@ -6,6 +6,7 @@
 #include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/geometry/GeometryComponents.h"
+#include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
@@ -29,6 +30,7 @@ void AddState(World& world, nlohmann::json& dump) {
   const Ref<GameMode> mode = world.FindObjectOfType<GameMode>(true);
   dump["mode"] = mode ? GameMode::StateName(mode->GetState()) : "NONE";
   StageState::AddTo(world, dump);
+  dump["sound"] = GameSound::StateOf(world);
 }
 
 }  // namespace vellura::game
