@@ -4,6 +4,7 @@
 #include "game/ui/Billboard.h"
 #include "game/ui/OrthographicResize.h"
 #include "game/ui/PerspectiveResize.h"
+#include "game/ui/SafeSpace.h"
 #include "game/ui/SimpleSafeArea.h"
 
 namespace vellura {
@@ -13,6 +14,7 @@ void RegisterScreenFitComponents() {
   r.Add<OrthographicResize>("OrthographicResize");
   r.Add<PerspectiveResize>("PerspectiveResize");
   r.Add<SimpleSafeArea>("SimpleSafeArea");
+  r.Add<Lib::SafeSpace>("SafeSpace");
   r.Add<Billboard>("Billboard");
 }
 

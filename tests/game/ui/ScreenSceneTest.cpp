@@ -8,6 +8,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/RectTransform.h"
 #include "engine/ui/UiLayout.h"
 #include "game/ui/DeveloperFlags.h"
 #include "tests/game/ui/DevSession.h"
@@ -73,6 +74,12 @@ TEST(ScreenSceneTest, DeveloperScreensStayInsideTheSafeAreaOfANotchedPhone) {
   EXPECT_NEAR(size->y, 102.0f, 0.5f);
   EXPECT_NEAR(size->height, 2202.0f, 0.5f);
   EXPECT_GE(ExpectButtonsInside(s.world(), "App/DevTop", o.safe_area), 8);
+  // The band above the safe area: at the top edge, 132 px of 2436 in reference units.
+  const GameObject& band = s.world().Child("App/DevTop/Canvas/TopBand");
+  EXPECT_NEAR(band.Require<RectTransform>().sizeDelta().y, 104.04f, 0.01f);
+  const std::optional<Rect> band_rect = UiLayout::ScreenRect(band);
+  ASSERT_TRUE(band_rect.has_value());
+  EXPECT_NEAR(band_rect->y + band_rect->height, 2436.0f, 0.5f);
 
   s.world().Get<DeveloperFlags>().display_ = true;
   s.Tap("App/DevTop/Canvas/Size/Grid/GameStartButton");
