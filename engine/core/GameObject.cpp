@@ -98,6 +98,12 @@ void GameObject::DetachChildren() {
   children_.clear();
   for (auto& child : detached) {
     GameObject& c = *child;
+    if (c.destroyed_) {
+      // Freed at the end of the frame: where it stands no longer matters, and a
+      // container is often emptied of thousands of points at once.
+      world_.Attach(std::move(child), nullptr);
+      continue;
+    }
     const Vector3 position = c.transform_.position();
     const Quaternion rotation = c.transform_.rotation();
     const Vector3 scale = c.transform_.lossyScale();
