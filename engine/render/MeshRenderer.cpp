@@ -9,7 +9,10 @@
 namespace vellura {
 
 void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
-  t.Field("color_", &MeshRenderer::color_).Field("lit_", &MeshRenderer::lit_).Field("shadow_", &MeshRenderer::shadow_);
+  t.Field("color_", &MeshRenderer::color_)
+      .Field("lit_", &MeshRenderer::lit_)
+      .Field("shadow_", &MeshRenderer::shadow_)
+      .Field("pattern_", &MeshRenderer::pattern_);
 }
 
 MeshFilter* MeshRenderer::filter() {
@@ -22,5 +25,14 @@ void MeshRenderer::OnEnable() { world().Get<RenderScene>().AddRenderer(*this); }
 void MeshRenderer::OnDisable() {
   if (RenderScene* scene = world().TryGet<RenderScene>()) scene->RemoveRenderer(*this);
 }
+
+void FieldCodec<SurfacePattern>::Read(const Json& j, SurfacePattern& v, ReadContext& ctx) {
+  if (!j.is_string()) ThrowFieldError(ctx, "expected a pattern name such as \"lawn\"");
+  const auto pattern = SurfacePatternFromName(j.get<std::string>());
+  if (!pattern) ThrowFieldError(ctx, "unknown pattern '" + j.get<std::string>() + "' (none, lawn, paving)");
+  v = *pattern;
+}
+
+Json FieldCodec<SurfacePattern>::Write(SurfacePattern v) { return std::string(SurfacePatternName(v)); }
 
 }  // namespace vellura

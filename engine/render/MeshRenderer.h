@@ -1,15 +1,18 @@
 #pragma once
 // Draws its object's mesh holder in one colour. Lit surfaces take the scene's
 // light; unlit ones show the colour as it is (markers, lines). A colour with
-// alpha below 1 is drawn blended, after the opaque surfaces. `shadow_` drops a
-// soft round shadow onto the ground under the object.
+// alpha below 1 is drawn blended, after the opaque surfaces. `shadow_` casts the
+// object's shape onto the ground along the light; `pattern_` paints a pattern
+// over the colour (the ground's lawn).
 //
 // Kept small on purpose: every point of a drawn line carries one.
 #include <cstdint>
 
 #include "engine/core/Component.h"
+#include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/SurfacePattern.h"
 
 namespace vellura {
 
@@ -28,6 +31,8 @@ class MeshRenderer : public Component {
   void SetLit(bool lit) { lit_ = lit; }
   bool shadow() const { return shadow_; }
   void SetShadow(bool shadow) { shadow_ = shadow; }
+  SurfacePattern pattern() const { return pattern_; }
+  void SetPattern(SurfacePattern pattern) { pattern_ = pattern; }
 
   // The mesh holder on the same object, looked up until there is one. Components
   // die only with their object, so once found it lives as long as this renderer.
@@ -42,9 +47,16 @@ class MeshRenderer : public Component {
   // Small fields first: they fit in the padding at the end of Component.
   bool lit_ = true;
   bool shadow_ = false;
+  SurfacePattern pattern_ = SurfacePattern::kNone;
   uint32_t slot_ = 0;  // place in the render scene's list while enabled
   Color color_;
   MeshFilter* filter_ = nullptr;
+};
+
+template <>
+struct FieldCodec<SurfacePattern> {
+  static void Read(const Json& j, SurfacePattern& v, ReadContext& ctx);
+  static Json Write(SurfacePattern v);
 };
 
 }  // namespace vellura

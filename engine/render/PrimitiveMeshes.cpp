@@ -45,8 +45,8 @@ void AddRectangle(Mesh& m, const Vector3& centre, const Vector3& u, const Vector
   AddQuad(m, a, b, c, d);
 }
 
-Vector3 Around(float radius, float y, int segment) {
-  const float angle = glm::two_pi<float>() * static_cast<float>(segment) / kSegments;
+Vector3 Around(float radius, float y, int segment, int segments = kSegments) {
+  const float angle = glm::two_pi<float>() * static_cast<float>(segment) / static_cast<float>(segments);
   return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
@@ -56,20 +56,21 @@ struct ProfilePoint {
   float radius, y, normal_out, normal_up;
 };
 
-// Sweeps the profile (bottom to top) around the y axis.
-void AddLathe(Mesh& m, const std::vector<ProfilePoint>& profile) {
+// Sweeps the profile (bottom to top) around the y axis in `segments` steps.
+void AddLathe(Mesh& m, const std::vector<ProfilePoint>& profile, int segments = kSegments) {
   const int first = static_cast<int>(m.vertices.size());
-  const int columns = kSegments + 1;  // the seam is doubled for the texture coordinates
+  const int columns = segments + 1;  // the seam is doubled for the texture coordinates
   for (size_t k = 0; k < profile.size(); ++k) {
     const ProfilePoint& p = profile[k];
     for (int j = 0; j < columns; ++j) {
-      const Vector3 n = Around(p.normal_out, p.normal_up, j);
-      AddVertex(m, Around(p.radius, p.y, j), vec::Normalized(n),
-                {static_cast<float>(j) / kSegments, static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
+      const Vector3 n = Around(p.normal_out, p.normal_up, j, segments);
+      AddVertex(m, Around(p.radius, p.y, j, segments), vec::Normalized(n),
+                {static_cast<float>(j) / static_cast<float>(segments),
+                 static_cast<float>(k) / static_cast<float>(profile.size() - 1)});
     }
   }
   for (int k = 0; k + 1 < static_cast<int>(profile.size()); ++k) {
-    for (int j = 0; j < kSegments; ++j) {
+    for (int j = 0; j < segments; ++j) {
       const int a = first + k * columns + j;
       const int up = a + columns;
       AddQuad(m, a, a + 1, up + 1, up);
@@ -156,6 +157,15 @@ Mesh Cone() {
   return m;
 }
 
+// Few triangles on purpose: a drawn line is thousands of these, and a software
+// rasteriser pays for every one. From above it reads as a round bead.
+Mesh Dot() {
+  constexpr int kDotSegments = 12;
+  Mesh m;
+  AddLathe(m, {{0.5f, 0.0f, 1.0f, 0.35f}, {0.36f, 0.17f, 0.6f, 0.8f}, {0.0f, 0.25f, 0.0f, 1.0f}}, kDotSegments);
+  return m;
+}
+
 Mesh Build(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::kBox: return Box();
@@ -165,6 +175,7 @@ Mesh Build(PrimitiveType type) {
     case PrimitiveType::kPlane: return Plane();
     case PrimitiveType::kQuad: return Quad();
     case PrimitiveType::kCone: return Cone();
+    case PrimitiveType::kDot: return Dot();
     case PrimitiveType::kNone: break;
   }
   return {};

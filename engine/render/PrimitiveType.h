@@ -8,6 +8,8 @@
 //   plane    10 x 10 in x-z, facing +y
 //   quad     1 x 1 in x-y, facing -z (towards a camera that looks along +z)
 //   cone     base diameter 1 at y = -0.5, apex at y = +0.5
+//   dot      a low dome of diameter 1 standing on y = 0, 0.25 high: a bead of
+//            a line or a marker on the ground, cheap to draw by the thousand
 // In scene files a primitive is written by its lower-case name ("box").
 #include <cstdint>
 #include <optional>
@@ -15,9 +17,9 @@
 
 namespace vellura {
 
-enum class PrimitiveType : uint8_t { kNone, kBox, kSphere, kCylinder, kCapsule, kPlane, kQuad, kCone };
+enum class PrimitiveType : uint8_t { kNone, kBox, kSphere, kCylinder, kCapsule, kPlane, kQuad, kCone, kDot };
 
-inline constexpr int kPrimitiveTypeCount = 8;
+inline constexpr int kPrimitiveTypeCount = 9;
 
 std::string_view PrimitiveTypeName(PrimitiveType type);
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);

@@ -26,19 +26,22 @@ void ScreenDrawList::AddQuad(const std::array<Vector2, 4>& corners, const Color&
   // Without a font there is no atlas; the backend then draws untextured.
   const Font* font = EnsureFont();
   const Vector2 uv = font != nullptr ? font->solidUv() : Vector2{0.0f, 0.0f};
-  for (const Vector2& p : corners) vertices_.push_back({p, uv, color});
+  const Color no_outline{color.r, color.g, color.b, 0.0f};
+  for (const Vector2& p : corners) vertices_.push_back({p, uv, color, no_outline});
 }
 
 void ScreenDrawList::AddText(std::string_view utf8, const Rect& box, float size, const Color& color,
-                             TextAnchor alignment) {
+                             TextAnchor alignment, const Color& outline) {
   if (!recording_ || utf8.empty() || color.a <= 0.0f) return;
   Font* font = EnsureFont();
   if (font == nullptr) return;
   const Vector2 point{box.x + box.width * TextAnchorX(alignment), box.y + box.height * TextAnchorY(alignment)};
   glyphs_.clear();
   font->Layout(utf8, size, point, alignment, glyphs_);
+  // Without an outline the ring takes the letters' colour, so their smoothed edge stays clean.
+  const Color ring = outline.a > 0.0f ? outline : Color{color.r, color.g, color.b, 0.0f};
   for (const GlyphQuad& q : glyphs_)
-    for (const GlyphCorner& c : q.Corners()) vertices_.push_back({c.position, c.uv, color});
+    for (const GlyphCorner& c : q.Corners()) vertices_.push_back({c.position, c.uv, color, ring});
 }
 
 Vector2 ScreenDrawList::MeasureText(std::string_view utf8, float size) {

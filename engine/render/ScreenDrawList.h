@@ -24,6 +24,7 @@ struct ScreenVertex {
   Vector2 position;  // pixels
   Vector2 uv;        // in the font's atlas
   Color color;
+  Color outline;  // rings text; alpha 0: none
 };
 
 class ScreenDrawList : public WorldService {
@@ -38,8 +39,9 @@ class ScreenDrawList : public WorldService {
   void AddQuad(const std::array<Vector2, 4>& corners, const Color& color);
   // Lines of text at font size `size` (pixels), aligned in `box` by `alignment`
   // (UpperLeft puts the first line at the box's top-left corner). Text is not
-  // wrapped or clipped to the box.
-  void AddText(std::string_view utf8, const Rect& box, float size, const Color& color, TextAnchor alignment);
+  // wrapped or clipped to the box. An `outline` with alpha above 0 rings the letters.
+  void AddText(std::string_view utf8, const Rect& box, float size, const Color& color, TextAnchor alignment,
+               const Color& outline = {0.0f, 0.0f, 0.0f, 0.0f});
   // Width of the widest line and height of all lines, in pixels; zero without a font.
   Vector2 MeasureText(std::string_view utf8, float size);
 

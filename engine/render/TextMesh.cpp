@@ -10,6 +10,7 @@ namespace vellura {
 void TextMesh::Describe(TypeBuilder<TextMesh>& t) {
   t.Field("text_", &TextMesh::text_)
       .Field("color_", &TextMesh::color_)
+      .Field("outline_", &TextMesh::outline_)
       .Field("size_", &TextMesh::size_)
       .Field("anchor_", &TextMesh::anchor_);
 }

@@ -6,6 +6,7 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/core/Error.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Font.h"
@@ -16,6 +17,7 @@
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaders.h"
+#include "engine/render/gl/GlShadowMask.h"
 #include "engine/ui/UiDrawItem.h"
 
 namespace vellura {
@@ -30,6 +32,9 @@ double MillisecondsSince(Clock::time_point start) {
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
+constexpr float kLowestLight = 0.2f;            // the least downward slope that still casts sideways
+constexpr float kShadowReceiverHeight = 0.2f;  // above the ground: what shadows fall on
+
 // Closed shapes hide their back faces; flat ones show both sides.
 bool CullsBackFaces(const DrawBatch& batch) {
   switch (batch.primitive) {
@@ -38,6 +43,7 @@ bool CullsBackFaces(const DrawBatch& batch) {
     case PrimitiveType::kCylinder:
     case PrimitiveType::kCapsule:
     case PrimitiveType::kCone:
+    case PrimitiveType::kDot:
       return true;
     default:
       return false;
@@ -52,11 +58,13 @@ static_assert(static_cast<int>(TextAlignment::kMiddleCenter) == static_cast<int>
 static_assert(static_cast<int>(TextAlignment::kLowerRight) == static_cast<int>(TextAnchor::kLowerRight));
 
 // The canvases go on top of whatever else this frame put on the 2D layer.
-// Images show as quads in their colour (sprites are not drawn yet).
-void AddUserInterface(World& world, ScreenDrawList& layer) {
+// Images show as quads in their colour (sprites are not drawn yet); text gets the
+// scene's outline, so it reads over the scene as well as on a panel.
+void AddUserInterface(World& world, ScreenDrawList& layer, const Color& outline) {
   for (const UiDrawItem& item : CollectUiDrawItems(world)) {
     if (item.kind == UiDrawKind::kText) {
-      layer.AddText(item.text, item.rect, item.fontSize, item.color, static_cast<TextAnchor>(item.alignment));
+      const Color ring{outline.r, outline.g, outline.b, outline.a * item.color.a};
+      layer.AddText(item.text, item.rect, item.fontSize, item.color, static_cast<TextAnchor>(item.alignment), ring);
     } else {
       layer.AddQuad(item.rect, item.color);
     }
@@ -68,7 +76,8 @@ void AddUserInterface(World& world, ScreenDrawList& layer) {
 GlRenderer::GlRenderer()
     : mesh_program_(std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
       shadow_program_(std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
-      atlas_program_(std::make_unique<GlProgram>("atlas", shaders::kAtlasVertex, shaders::kAtlasFragment)) {
+      atlas_program_(std::make_unique<GlProgram>("atlas", shaders::kAtlasVertex, shaders::kAtlasFragment)),
+      shadow_mask_(std::make_unique<GlShadowMask>()) {
   for (int i = 0; i < kPrimitiveTypeCount; ++i) {
     const Mesh& mesh = PrimitiveMesh(static_cast<PrimitiveType>(i));
     if (mesh.triangles.empty()) {
@@ -79,10 +88,8 @@ GlRenderer::GlRenderer()
     primitives_.back()->Upload(mesh);
   }
   glGenBuffers(1, &instance_buffer_);
-  glGenBuffers(1, &shadow_instances_);
   glGenBuffers(1, &quad_vertices_);
   glGenBuffers(1, &quad_indices_);
-  glGenBuffers(1, &shadow_corners_);
 
   glGenVertexArrays(1, &atlas_vao_);
   glBindVertexArray(atlas_vao_);
@@ -90,23 +97,7 @@ GlRenderer::GlRenderer()
   glEnableVertexAttribArray(shaders::kPosition);
   glEnableVertexAttribArray(shaders::kUv);
   glEnableVertexAttribArray(shaders::kColor);
-
-  // A shadow is a square from -1 to 1 in x-z, drawn as a strip.
-  const float corners[] = {-1.0f, -1.0f, 1.0f, -1.0f, -1.0f, 1.0f, 1.0f, 1.0f};
-  glGenVertexArrays(1, &shadow_vao_);
-  glBindVertexArray(shadow_vao_);
-  glBindBuffer(GL_ARRAY_BUFFER, shadow_corners_);
-  glBufferData(GL_ARRAY_BUFFER, sizeof(corners), corners, GL_STATIC_DRAW);
-  glEnableVertexAttribArray(shaders::kPosition);
-  glVertexAttribPointer(shaders::kPosition, 2, GL_FLOAT, GL_FALSE, 2 * sizeof(float), Offset(0));
-  glBindBuffer(GL_ARRAY_BUFFER, shadow_instances_);
-  glEnableVertexAttribArray(shaders::kShadow);
-  glVertexAttribPointer(shaders::kShadow, 4, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance), Offset(0));
-  glVertexAttribDivisor(shaders::kShadow, 1);
-  glEnableVertexAttribArray(shaders::kShadowAlpha);
-  glVertexAttribPointer(shaders::kShadowAlpha, 1, GL_FLOAT, GL_FALSE, sizeof(ShadowInstance),
-                        Offset(offsetof(ShadowInstance, alpha)));
-  glVertexAttribDivisor(shaders::kShadowAlpha, 1);
+  glEnableVertexAttribArray(shaders::kOutline);
   glBindVertexArray(0);
 
   // Until a font arrives the atlas is one solid texel, so untextured quads still show.
@@ -122,10 +113,9 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
-  const GLuint buffers[] = {instance_buffer_, shadow_instances_, quad_vertices_, quad_indices_, shadow_corners_};
-  glDeleteBuffers(5, buffers);
+  const GLuint buffers[] = {instance_buffer_, quad_vertices_, quad_indices_};
+  glDeleteBuffers(3, buffers);
   glDeleteVertexArrays(1, &atlas_vao_);
-  glDeleteVertexArrays(1, &shadow_vao_);
   glDeleteTextures(1, &atlas_texture_);
 }
 
@@ -133,21 +123,24 @@ void GlRenderer::Render(World& world, int width, int height) {
   const Clock::time_point start = Clock::now();
   log_ = &world.log();
   RenderScene& scene = world.Get<RenderScene>();
+  const RenderSettings& settings = scene.settings();
   ScreenDrawList& layer = world.Get<ScreenDrawList>();
   layer.SetRecording(true);
-  AddUserInterface(world, layer);
+  AddUserInterface(world, layer, settings.textOutline);
   list_.Build(scene);
   stats_ = {};
   stats_.gatherMs = MillisecondsSince(start);
   const Clock::time_point submit = Clock::now();
 
   stats_.instances = list_.instanceCount();
-  stats_.shadows = list_.shadows().size();
+  stats_.shadowCasters = list_.shadowCasterCount();
   stats_.glyphQuads = list_.textVertices().size() / 4;
   stats_.screenQuads = layer.vertices().size() / 4;
   UploadInstances();
   UpdateAtlas(list_.font() != nullptr ? list_.font() : layer.font());
 
+  Target target{0, width, height};
+  glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target.framebuffer);  // the shadow mask binds its own
   glViewport(0, 0, width, height);
   std::vector<Camera*> cameras = scene.cameras();
   std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
@@ -156,12 +149,11 @@ void GlRenderer::Render(World& world, int width, int height) {
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   }
-  const RenderSettings& settings = scene.settings();
   for (size_t i = 0; i < cameras.size(); ++i) {
     CameraView view = cameras[i]->View();
     view.screenWidth = static_cast<float>(width);
     view.screenHeight = static_cast<float>(height);
-    DrawCamera(view, settings, *cameras[i], i == 0);
+    DrawCamera(view, settings, *cameras[i], i == 0, target);
   }
   stats_.cameras = static_cast<int>(cameras.size());
 
@@ -169,7 +161,7 @@ void GlRenderer::Render(World& world, int width, int height) {
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
   const std::vector<ScreenVertex>& quads = layer.vertices();
   DrawAtlasQuads(quads.data(), quads.size(), sizeof(ScreenVertex), 2, offsetof(ScreenVertex, uv),
-                 offsetof(ScreenVertex, color), pixels);
+                 offsetof(ScreenVertex, color), offsetof(ScreenVertex, outline), pixels);
   DropUnusedMeshes();
   stats_.submitMs = MillisecondsSince(submit);
 }
@@ -190,14 +182,13 @@ void GlRenderer::UploadInstances() {
     glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch_offsets_[i]),
                     static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data());
   }
-  const auto& shadows = list_.shadows();
-  glBindBuffer(GL_ARRAY_BUFFER, shadow_instances_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(shadows.size() * sizeof(ShadowInstance)), shadows.data(),
-               GL_STREAM_DRAW);
 }
 
 void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera,
-                            bool first) {
+                            bool first, const Target& target) {
+  view_projection_ = view.ProjectionMatrix() * view.ViewMatrix();
+  const bool shadows = DrawShadowMask(settings, target);
+
   glDepthMask(GL_TRUE);
   if (first) {
     const Color& bg = camera.backgroundColor();
@@ -206,7 +197,6 @@ void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settin
   } else {
     glClear(GL_DEPTH_BUFFER_BIT);  // a later camera draws over the earlier ones
   }
-  view_projection_ = view.ProjectionMatrix() * view.ViewMatrix();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glFrontFace(GL_CW);  // the mesh rule: cross(b - a, c - a) points out, which is clockwise on screen
@@ -217,6 +207,14 @@ void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settin
   glUniform3f(mesh_program_->Uniform("u_to_light"), to_light.x, to_light.y, to_light.z);
   SetColor3(mesh_program_->Uniform("u_light_color"), settings.lightColor);
   SetColor3(mesh_program_->Uniform("u_ambient"), settings.ambientColor);
+  glActiveTexture(GL_TEXTURE0 + shaders::kShadowMaskUnit);
+  glBindTexture(GL_TEXTURE_2D, shadow_mask_->texture());
+  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(mesh_program_->Uniform("u_shadow_mask"), shaders::kShadowMaskUnit);
+  glUniform2f(mesh_program_->Uniform("u_pixel_to_mask"), 1.0f / static_cast<float>(target.width),
+              1.0f / static_cast<float>(target.height));
+  glUniform1f(mesh_program_->Uniform("u_shadow_alpha"), shadows ? settings.shadowAlpha : 0.0f);
+  glUniform1f(mesh_program_->Uniform("u_shadow_top"), settings.shadowPlaneY + kShadowReceiverHeight);
   glDisable(GL_BLEND);
   DrawBatches(false);
 
@@ -224,17 +222,57 @@ void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settin
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
-  DrawShadows();
-  mesh_program_->Use();
   DrawBatches(true);
   const std::vector<WorldTextVertex>& text = list_.textVertices();
   DrawAtlasQuads(text.data(), text.size(), sizeof(WorldTextVertex), 3, offsetof(WorldTextVertex, uv),
-                 offsetof(WorldTextVertex, color), view_projection_);
+                 offsetof(WorldTextVertex, color), offsetof(WorldTextVertex, outline), view_projection_);
   glDepthMask(GL_TRUE);
+}
+
+// Leaves the target bound again with its viewport; false when nothing casts a
+// shadow this frame (or the mask cannot be made here).
+bool GlRenderer::DrawShadowMask(const RenderSettings& settings, const Target& target) {
+  if (shadows_broken_ || settings.shadowAlpha <= 0.0f || list_.shadowCasterCount() == 0) return false;
+  try {
+    shadow_mask_->BeginFor(target.width, target.height);
+  } catch (const EngineError& e) {
+    shadows_broken_ = true;
+    if (log_ != nullptr) log_->Error(std::string(e.what()) + ": drawing without shadows");
+    glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target.framebuffer));
+    glViewport(0, 0, target.width, target.height);
+    return false;
+  }
+  glDisable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  glDisable(GL_CULL_FACE);
+  shadow_program_->Use();
+  glUniformMatrix4fv(shadow_program_->Uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection_));
+  // A light nearly level with the ground would stretch shadows across the whole
+  // stage: it then casts straight down.
+  Vector3 light = vec::Normalized(settings.lightDirection);
+  if (!(light.y < -kLowestLight)) light = -vec::kUp;
+  glUniform3f(shadow_program_->Uniform("u_light"), light.x, light.y, light.z);
+  glUniform1f(shadow_program_->Uniform("u_plane"), settings.shadowPlaneY);
+  const auto& batches = list_.batches();
+  for (size_t i = 0; i < batches.size(); ++i) {
+    const DrawBatch& batch = batches[i];
+    if (!batch.castsShadow || batch.instances.empty()) continue;
+    const GlMesh* mesh = MeshFor(batch);
+    if (mesh == nullptr) continue;
+    mesh->Bind(instance_buffer_, batch_offsets_[i]);
+    glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
+                            static_cast<GLsizei>(batch.instances.size()));
+    ++stats_.drawCalls;
+  }
+  glBindVertexArray(0);
+  glBindFramebuffer(GL_FRAMEBUFFER, static_cast<GLuint>(target.framebuffer));
+  glViewport(0, 0, target.width, target.height);
+  return true;
 }
 
 void GlRenderer::DrawBatches(bool transparent) {
   const GLint lit = mesh_program_->Uniform("u_lit");
+  const GLint pattern = mesh_program_->Uniform("u_pattern");
   const auto& batches = list_.batches();
   for (size_t i = 0; i < batches.size(); ++i) {
     const DrawBatch& batch = batches[i];
@@ -247,6 +285,7 @@ void GlRenderer::DrawBatches(bool transparent) {
       glDisable(GL_CULL_FACE);
     }
     glUniform1i(lit, batch.lit ? 1 : 0);
+    glUniform1i(pattern, static_cast<GLint>(batch.pattern));
     mesh->Bind(instance_buffer_, batch_offsets_[i]);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
                             static_cast<GLsizei>(batch.instances.size()));
@@ -255,31 +294,16 @@ void GlRenderer::DrawBatches(bool transparent) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawShadows() {
-  const size_t count = list_.shadows().size();
-  if (count == 0) return;
-  shadow_program_->Use();
-  glUniformMatrix4fv(shadow_program_->Uniform("u_view_projection"), 1, GL_FALSE, glm::value_ptr(view_projection_));
-  glDisable(GL_CULL_FACE);
-  // Pulled towards the camera so a shadow wins against the ground it lies on.
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(-1.0f, -2.0f);
-  glBindVertexArray(shadow_vao_);
-  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(count));
-  ++stats_.drawCalls;
-  glBindVertexArray(0);
-  glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
 void GlRenderer::DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size,
-                                size_t uv_offset, size_t color_offset, const glm::mat4& transform) {
+                                size_t uv_offset, size_t color_offset, size_t outline_offset,
+                                const glm::mat4& transform) {
   const size_t quads = count / 4;
   if (quads == 0) return;
   EnsureQuadIndices(quads);
   atlas_program_->Use();
   glUniformMatrix4fv(atlas_program_->Uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
-  glUniform1i(atlas_program_->Uniform("u_atlas"), 0);
-  glActiveTexture(GL_TEXTURE0);
+  glUniform1i(atlas_program_->Uniform("u_atlas"), shaders::kAtlasUnit);
+  glActiveTexture(GL_TEXTURE0 + shaders::kAtlasUnit);
   glBindTexture(GL_TEXTURE_2D, atlas_texture_);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
@@ -291,6 +315,7 @@ void GlRenderer::DrawAtlasQuads(const void* vertices, size_t count, size_t strid
   glVertexAttribPointer(shaders::kPosition, position_size, GL_FLOAT, GL_FALSE, s, Offset(0));
   glVertexAttribPointer(shaders::kUv, 2, GL_FLOAT, GL_FALSE, s, Offset(uv_offset));
   glVertexAttribPointer(shaders::kColor, 4, GL_FLOAT, GL_FALSE, s, Offset(color_offset));
+  glVertexAttribPointer(shaders::kOutline, 4, GL_FLOAT, GL_FALSE, s, Offset(outline_offset));
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(quads * 6), GL_UNSIGNED_INT, Offset(0));
   ++stats_.drawCalls;
   glBindVertexArray(0);

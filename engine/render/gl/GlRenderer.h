@@ -1,9 +1,10 @@
 #pragma once
 // Draws a world with OpenGL ES 3.0 / WebGL 2: each frame the scene is gathered
 // once into a DrawList, then every enabled camera (in order of depth) draws it —
-// opaque batches, blob shadows, blended batches, world labels — and the 2D layer
-// (with the user interface's canvases added to it) goes on top. Each batch is one
-// instanced call; the whole 2D layer is one call.
+// the shadow mask, opaque batches, blended batches, world labels — and the 2D
+// layer (with the user interface's canvases added to it) goes on top. Each batch
+// is one instanced call, and once more into the shadow mask if it casts shadows;
+// the whole 2D layer is one call.
 //
 // Needs a current GL context for its whole life.
 #include <chrono>
@@ -24,6 +25,7 @@ class Camera;
 class Font;
 class GlMesh;
 class GlProgram;
+class GlShadowMask;
 class Log;
 class World;
 struct CameraView;
@@ -33,7 +35,7 @@ struct RenderStats {
   int drawCalls = 0;
   int cameras = 0;
   size_t instances = 0;
-  size_t shadows = 0;
+  size_t shadowCasters = 0;
   size_t glyphQuads = 0;   // world labels
   size_t screenQuads = 0;  // the 2D layer
   double gatherMs = 0.0;   // CPU: walking the scene into the draw list
@@ -63,13 +65,19 @@ class GlRenderer {
     std::unique_ptr<GlMesh> gl;
     bool bad = false;  // reported once, then skipped
   };
+  struct Target {
+    GLint framebuffer;
+    int width;
+    int height;
+  };
 
   void UploadInstances();
-  void DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first);
+  void DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,
+                  const Target& target);
+  bool DrawShadowMask(const RenderSettings& settings, const Target& target);
   void DrawBatches(bool transparent);
-  void DrawShadows();
   void DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size, size_t uv_offset,
-                      size_t color_offset, const glm::mat4& transform);
+                      size_t color_offset, size_t outline_offset, const glm::mat4& transform);
   const GlMesh* MeshFor(const DrawBatch& batch);
   void UpdateAtlas(Font* font);
   void EnsureQuadIndices(size_t quads);
@@ -78,22 +86,21 @@ class GlRenderer {
   std::unique_ptr<GlProgram> mesh_program_;
   std::unique_ptr<GlProgram> shadow_program_;
   std::unique_ptr<GlProgram> atlas_program_;
+  std::unique_ptr<GlShadowMask> shadow_mask_;
   std::vector<std::unique_ptr<GlMesh>> primitives_;
   std::unordered_map<const Mesh*, CachedMesh> meshes_;
   GLuint instance_buffer_ = 0;
-  GLuint shadow_instances_ = 0;
   std::vector<size_t> batch_offsets_;  // bytes into the instance buffer, per batch
   GLuint quad_vertices_ = 0;  // streamed atlas quads
   GLuint quad_indices_ = 0;
   GLuint atlas_vao_ = 0;
-  GLuint shadow_vao_ = 0;
-  GLuint shadow_corners_ = 0;
   GLuint atlas_texture_ = 0;
   size_t quad_index_capacity_ = 0;
   const Font* atlas_font_ = nullptr;
   uint32_t atlas_revision_ = 0;
   bool atlas_overflow_reported_ = false;
-  Log* log_ = nullptr;  // of the world being drawn
+  bool shadows_broken_ = false;  // the mask could not be made: reported once, drawn without
+  Log* log_ = nullptr;           // of the world being drawn
   glm::mat4 view_projection_{1.0f};
   DrawList list_;
   RenderStats stats_;

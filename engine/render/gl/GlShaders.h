@@ -3,10 +3,11 @@
 // 3.0 on the desktop and for WebGL 2.
 namespace vellura::shaders {
 
-// Instanced meshes in one colour, lit by one directional light or unlit.
+// Instanced meshes in one colour, lit by one directional light or unlit, with an
+// optional ground pattern; surfaces near the ground take the shadow mask.
 extern const char* const kMeshVertex;
 extern const char* const kMeshFragment;
-// Instanced soft discs on the ground.
+// Shadow casters flattened onto the ground along the light, into the shadow mask.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;
 // Quads that sample the font atlas (a distance field): world labels and the 2D layer.
@@ -19,7 +20,10 @@ inline constexpr unsigned kNormal = 1;  // meshes
 inline constexpr unsigned kUv = 1;      // atlas quads
 inline constexpr unsigned kModel = 2;   // four columns: 2..5
 inline constexpr unsigned kColor = 6;
-inline constexpr unsigned kShadow = 2;  // centre and radius, then alpha
-inline constexpr unsigned kShadowAlpha = 3;
+inline constexpr unsigned kOutline = 7;  // atlas quads
+
+// Texture units.
+inline constexpr int kAtlasUnit = 0;
+inline constexpr int kShadowMaskUnit = 1;
 
 }  // namespace vellura::shaders

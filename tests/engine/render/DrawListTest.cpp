@@ -132,35 +132,57 @@ TEST_F(DrawListTest, RunTimeMeshesGetTheirOwnBatchAndAreReleasedWhenGone) {
   EXPECT_TRUE(watch.expired()) << "the draw list must not keep a mesh nobody shows";
 }
 
-TEST_F(DrawListTest, ShadowsLieOnTheGroundAndFadeWithHeight) {
-  RenderSettings s;
-  s.shadowPlaneY = 0.5f;
-  s.shadowAlpha = 0.4f;
-  s.lightDirection = {1, -2, 0};  // falls 2 for every 1 it moves along +x
-  world->Get<RenderScene>().SetSettings(s);
-  MeshRenderer& low = Add(PrimitiveType::kSphere, {1, 0, 0, 1});
-  low.SetShadow(true);
-  low.transform().SetLocalPosition({1, 0.5f, 2});
-  low.transform().SetLocalScale({2, 1, 1});
-  MeshRenderer& high = Add(PrimitiveType::kSphere, {1, 0, 0, 1});
-  high.SetShadow(true);
-  high.transform().SetLocalPosition({0, 4.5f, 0});
-  MeshRenderer& under = Add(PrimitiveType::kSphere, {1, 0, 0, 1});
-  under.SetShadow(true);
-  under.transform().SetLocalPosition({0, -1, 0});
-  Add(PrimitiveType::kSphere, {1, 0, 0, 1});  // no shadow asked
+// Shadow casters and patterned surfaces are drawn differently, so they batch apart.
+TEST_F(DrawListTest, CastersAndPatternsBatchApartFromPlainSurfaces) {
+  for (int i = 0; i < 3; ++i) Add(PrimitiveType::kBox, {0.6f, 0.6f, 0.6f, 1}).SetShadow(true);
+  Add(PrimitiveType::kBox, {0.6f, 0.6f, 0.6f, 1});
+  Add(PrimitiveType::kBox, {0.5f, 0.8f, 0.4f, 1}).SetPattern(SurfacePattern::kLawn);
+  Add(PrimitiveType::kBox, {0.5f, 0.8f, 0.4f, 1}).SetPattern(SurfacePattern::kLawn);
   Build();
-  ASSERT_EQ(list.shadows().size(), 2u);
-  const ShadowInstance& a = list.shadows()[0];
-  const ShadowInstance& b = list.shadows()[1];
-  EXPECT_EQ(a.centre, (Vector3{1, 0.5f, 2})) << "an object on the ground casts under itself";
-  EXPECT_GT(a.radius, 1.0f);  // as wide as the widest side (2) or a little more
-  EXPECT_LT(a.radius, 1.3f);
-  EXPECT_FLOAT_EQ(a.alpha, 0.4f);
-  EXPECT_NEAR(b.centre.x, 2.0f, 1e-5f) << "4 above the ground: 2 along the light";
-  EXPECT_FLOAT_EQ(b.centre.y, 0.5f);
-  EXPECT_LT(b.alpha, a.alpha * 0.7f) << "fainter when cast from higher up";
-  EXPECT_GT(b.alpha, 0.0f);
+  EXPECT_EQ(NonEmptyBatches(), 3u);
+  EXPECT_EQ(list.shadowCasterCount(), 3u);
+  size_t lawn = 0;
+  for (const DrawBatch& b : list.batches()) {
+    if (b.instances.empty()) continue;
+    if (b.castsShadow) {
+      EXPECT_EQ(b.instances.size(), 3u);
+    }
+    if (b.pattern == SurfacePattern::kLawn) lawn += b.instances.size();
+  }
+  EXPECT_EQ(lawn, 2u);
+}
+
+// World matrices are worked out once per parent; every depth must still agree
+// with the transform's own.
+TEST_F(DrawListTest, SharedParentsGiveEachChildItsOwnWorldMatrix) {
+  GameObject& root = world->CreateObject("Root");
+  root.transform().SetLocalPosition({5, 0, 0});
+  root.transform().SetLocalEulerAngles({0, 90, 0});
+  GameObject& mid = world->CreateObject("Mid", &root);
+  mid.transform().SetLocalScale({2, 1, 1});
+  std::vector<MeshRenderer*> parts;
+  for (int i = 0; i < 4; ++i) {
+    MeshRenderer& r = Add(PrimitiveType::kBox, {0.1f * static_cast<float>(i), 0, 0, 1}, i < 2 ? &mid : &root);
+    r.transform().SetLocalPosition({static_cast<float>(i), 1, 0});
+    parts.push_back(&r);
+  }
+  parts.push_back(&Add(PrimitiveType::kBox, {1, 1, 1, 1}, &root));  // a renderer on a parent of others
+  mid.AddComponent<MeshFilter>().SetPrimitive(PrimitiveType::kBox);
+  parts.push_back(&mid.AddComponent<MeshRenderer>());
+  parts.back()->SetColor({0.9f, 0.9f, 0.9f, 1});
+  Build();
+  for (MeshRenderer* r : parts) {
+    bool found = false;
+    for (const DrawBatch& b : list.batches())
+      for (const MeshInstance& i : b.instances)
+        if (i.color == r->color()) {
+          found = true;
+          const glm::mat4 expected = r->transform().localToWorldMatrix();
+          for (int c = 0; c < 4; ++c)
+            for (int k = 0; k < 4; ++k) EXPECT_NEAR(i.model[c][k], expected[c][k], 1e-5f);
+        }
+    EXPECT_TRUE(found);
+  }
 }
 
 TEST_F(DrawListTest, LabelsBecomeFourVerticesPerVisibleGlyphInTheirPlane) {
@@ -174,7 +196,13 @@ TEST_F(DrawListTest, LabelsBecomeFourVerticesPerVisibleGlyphInTheirPlane) {
   Build();
   ASSERT_NE(list.font(), nullptr) << "bundled font missing (VELLURA_DATA)";
   ASSERT_EQ(list.textVertices().size(), 12u);  // the space and the line break draw nothing
-  for (const WorldTextVertex& v : list.textVertices()) EXPECT_NEAR(v.position.y, 1.0f, 1e-4f);
+  for (const WorldTextVertex& v : list.textVertices()) {
+    EXPECT_NEAR(v.position.y, 1.0f, 1e-4f);
+    EXPECT_EQ(v.outline.a, 0.0f) << "no outline asked";
+  }
+  t.SetOutline({0, 0, 0, 0.8f});
+  Build();
+  EXPECT_EQ(list.textVertices().at(0).outline, (Color{0, 0, 0, 0.8f}));
   t.SetText("");
   Build();
   EXPECT_TRUE(list.textVertices().empty());

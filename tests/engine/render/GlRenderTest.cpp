@@ -14,6 +14,8 @@
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/DisplayError.h"
 #include "engine/render/MeshFilter.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/gl/GlFramebuffer.h"
 #include "engine/render/gl/GlRenderer.h"
@@ -129,7 +131,10 @@ TEST_F(GlRenderTest, ObjectsShowTheirColourWhereTheCameraPutsThem) {
   EXPECT_TRUE(Looks(img.At(ribbon.x, ribbon.y), kRibbon));
 }
 
-TEST_F(GlRenderTest, LitSurfacesAreShadedAndShadowsDarkenTheGround) {
+TEST_F(GlRenderTest, LitSurfacesAreShadedAndShadowsFallAlongTheLight) {
+  RenderSettings light;
+  light.lightDirection = {0.3f, -1.0f, 0.45f};  // towards +x and +z as it falls
+  world->Get<RenderScene>().SetSettings(light);
   scene = BuildRenderTestScene(*world);
   const Image img = Render();
   // The ball's lit side is brighter than the side facing away from the light.
@@ -138,10 +143,88 @@ TEST_F(GlRenderTest, LitSurfacesAreShadedAndShadowsDarkenTheGround) {
   const Vector3 towards = OnScreen(c + Vector3{-0.4f, 0, -0.3f});
   const Vector3 away = OnScreen(c + Vector3{0.4f, 0, 0.3f});
   EXPECT_GT(img.At(towards.x, towards.y).Brightness(), img.At(away.x, away.y).Brightness() + 40);
-  // The shadow falls beside the ball, away from the light.
+  // The shadow falls beside the ball, away from the light, and not on the other side.
   const Vector3 shade = OnScreen({c.x + 0.55f, 0, c.z + 0.75f});
+  const Vector3 lit = OnScreen({c.x - 0.75f, 0, c.z - 0.75f});
   const Vector3 open = OnScreen(scene.emptyGround);
-  EXPECT_LT(img.At(shade.x, shade.y).Brightness(), img.At(open.x, open.y).Brightness() * 0.85f);
+  const int ground = img.At(open.x, open.y).Brightness();
+  EXPECT_LT(img.At(shade.x, shade.y).Brightness(), ground * 0.85f);
+  EXPECT_NEAR(img.At(lit.x, lit.y).Brightness(), ground, 6);
+}
+
+// Two posts whose shadows cross: the crossing is no darker than either shadow,
+// and a roof in the shadow's path stays lit (shadows lie on the ground only).
+TEST_F(GlRenderTest, OverlappingShadowsDarkenOnceAndOnlyTheGround) {
+  RenderSettings light;
+  light.lightDirection = {1.0f, -1.0f, 0.0f};  // shadows run along +x, as long as the caster is tall
+  world->Get<RenderScene>().SetSettings(light);
+  scene = BuildRenderTestScene(*world);
+  auto post = [&](const Vector3& at, const Vector3& size) {
+    GameObject& o = world->CreateObject("Post");
+    o.transform().SetLocalPosition(at);
+    o.transform().SetLocalScale(size);
+    o.AddComponent<MeshFilter>().SetPrimitive(PrimitiveType::kBox);
+    MeshRenderer& r = o.AddComponent<MeshRenderer>();
+    r.SetColor({0.9f, 0.9f, 0.9f, 1});
+    r.SetShadow(true);
+    return &r;
+  };
+  post({-3.5f, 1.5f, -6.0f}, {0.4f, 3, 1.2f});  // shadow from x -3.3 to -0.3, z -6.6..-5.4
+  post({-2.0f, 0.5f, -5.0f}, {0.4f, 1, 1.6f});  // shadow from x -1.8 to -0.8, z -5.8..-4.2
+  post({-1.2f, 0.3f, -6.0f}, {0.6f, 0.6f, 0.6f});  // a low roof in the tall post's shadow
+  scene.label->gameObject().SetActive(false);
+  const Image img = Render();
+  auto brightness = [&](float x, float z) {
+    const Vector3 p = OnScreen({x, 0, z});
+    return img.At(p.x, p.y).Brightness();
+  };
+  const int ground = brightness(-4.0f, -7.5f);
+  const int single = brightness(-2.8f, -6.3f);
+  const int both = brightness(-1.3f, -5.6f);
+  EXPECT_LT(single, ground * 0.85f);
+  EXPECT_NEAR(both, single, 6) << "the crossing of two shadows";
+  const Vector3 roof = OnScreen({-1.2f, 0.6f, -6.0f});
+  RenderSettings none = light;
+  none.shadowAlpha = 0.0f;
+  world->Get<RenderScene>().SetSettings(none);
+  const Image unshadowed = Render();
+  EXPECT_NEAR(img.At(roof.x, roof.y).Brightness(), unshadowed.At(roof.x, roof.y).Brightness(), 6);
+  const Vector3 spot = OnScreen({-2.8f, 0, -6.3f});
+  EXPECT_NEAR(unshadowed.At(spot.x, spot.y).Brightness(), ground, 6) << "without shadows the ground is even";
+}
+
+// The ground's patterns lie in world units: lawn stripes 2 wide, paving joints every 1.
+TEST_F(GlRenderTest, PatternsPaintTheGroundInWorldUnits) {
+  scene = BuildRenderTestScene(*world);
+  MeshRenderer& ground = *world->Find("Ground")->GetComponent<MeshRenderer>();
+  ground.SetPattern(SurfacePattern::kLawn);
+  Image img = Render();
+  auto at = [&](const Image& i, float x, float z) {
+    const Vector3 p = OnScreen({x, 0, z});
+    return i.At(p.x, p.y).Brightness();
+  };
+  // Stripes: x in [-4, -2) and [-2, 0) differ; the same stripe 0.5 apart in z looks the same.
+  EXPECT_GT(std::abs(at(img, -3.0f, -7.5f) - at(img, -1.0f, -7.5f)), 20);
+  EXPECT_NEAR(at(img, -3.0f, -7.5f), at(img, -3.0f, -7.0f), 3);
+  EXPECT_TRUE(Looks(img.At(OnScreen(scene.emptyGround).x, OnScreen(scene.emptyGround).y), kGround))
+      << "a pattern shades the colour, it does not replace it";
+  ground.SetPattern(SurfacePattern::kPaving);
+  img = Render();
+  EXPECT_LT(at(img, -3.0f, -7.5f), at(img, -3.5f, -7.5f) - 30) << "a joint at x = -3";
+}
+
+// A label ringed in black shows dark pixels just outside its letters; without
+// the ring the same place shows the ground.
+TEST_F(GlRenderTest, LabelOutlinesRingTheLetters) {
+  scene = BuildRenderTestScene(*world);
+  auto dark = [](const Pixel& p) { return p.Brightness() < 120; };
+  const Vector3 label = OnScreen(scene.label->transform().position());
+  const int x = static_cast<int>(label.x), y = static_cast<int>(label.y);
+  const int plain = Render().Count(x - 150, y - 25, x + 150, y + 25, dark);
+  scene.label->SetOutline({0, 0, 0, 1});
+  const int ringed = Render().Count(x - 150, y - 25, x + 150, y + 25, dark);
+  EXPECT_LT(plain, 20);
+  EXPECT_GT(ringed, 300);
 }
 
 TEST_F(GlRenderTest, LabelsAndTheScreenLayerShowText) {
@@ -171,8 +254,9 @@ TEST_F(GlRenderTest, DrawCallsFollowKindsNotObjects) {
   EXPECT_EQ(renderer->stats().drawCalls, few);
   EXPECT_GE(renderer->stats().instances, 2000u);
   // 5 mesh batches (plane, boxes, cylinder, lit balls, unlit points) + the ribbon,
-  // shadows, labels and the 2D layer.
-  EXPECT_EQ(few, 9);
+  // the three casting kinds (boxes, cylinder, balls) into the shadow mask, labels
+  // and the 2D layer.
+  EXPECT_EQ(few, 11);
 }
 
 TEST_F(GlRenderTest, CamerasDrawInOrderOfDepthAndTheFirstClears) {

@@ -68,13 +68,24 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{PrimitiveType::kCapsule, kPi * 0.25f + kPi / 6.0f, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
                       Shape{PrimitiveType::kCone, kPi * 0.25f / 3.0f, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       Shape{PrimitiveType::kPlane, 0.0f, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
-                      Shape{PrimitiveType::kQuad, 0.0f, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}}),
+                      Shape{PrimitiveType::kQuad, 0.0f, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
+                      // Open underneath: with the origin on its base the signed volume is
+                      // still the dome's (two frusta of twelve sides).
+                      Shape{PrimitiveType::kDot, 0.1055f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}}),
     [](const auto& info) { return std::string(PrimitiveTypeName(info.param.type)); });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
   EXPECT_EQ(PrimitiveMesh(PrimitiveType::kPlane).normals[0], vec::kUp);
   EXPECT_EQ(PrimitiveMesh(PrimitiveType::kQuad).normals[0], -vec::kForward);
   EXPECT_TRUE(PrimitiveMesh(PrimitiveType::kNone).triangles.empty());
+}
+
+// A drawn line is thousands of dots: each must cost a small fraction of a sphere.
+TEST(PrimitiveMesh, TheDotIsCheapToDrawByTheThousand) {
+  const size_t dot = PrimitiveMesh(PrimitiveType::kDot).triangles.size() / 3;
+  const size_t sphere = PrimitiveMesh(PrimitiveType::kSphere).triangles.size() / 3;
+  EXPECT_LE(dot, 40u);
+  EXPECT_LT(dot * 10, sphere);
 }
 
 TEST(MeshCheck, NamesWhatIsWrong) {
