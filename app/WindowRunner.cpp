@@ -10,6 +10,7 @@
 #include "app/SafeArea.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/DesktopRunner.h"
+#include "game/ui/DeveloperAccess.h"
 
 namespace vellura {
 namespace {
@@ -76,6 +77,10 @@ int WindowRunner::Run(const CommandLine& c) {
     if (recorder) recorder->Frame(frame, step, input);
     if (safe_area) world.screen().safeArea = *safe_area;
     session->Frame(step, input);
+  };
+  // F1 opens the developer menu in a developer session (--developer); players never see it.
+  desktop.key = [&world](const std::string& key) {
+    if (key == "F1") world.Get<DeveloperAccess>().Request();
   };
   const int code = RunDesktop(world, desktop);
   if (code != 0) {

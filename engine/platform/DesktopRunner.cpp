@@ -48,6 +48,8 @@ int RunWindow(World& world, const DesktopOptions& options) {
   while (!window.shouldClose()) {
     const Clock::time_point start = Clock::now();
     std::vector<PointerEvent> events = window.PollEvents();
+    for (const std::string& key : window.TakeKeyPresses())
+      if (options.key) options.key(key);
     const FramebufferSize fb = window.framebufferSize();
     if (fb.width <= 0 || fb.height <= 0) {  // minimised
       std::this_thread::sleep_for(std::chrono::milliseconds(50));

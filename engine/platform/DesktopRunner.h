@@ -23,6 +23,8 @@ struct DesktopOptions {
   int height = 1920;
   // Called instead of World::Frame when set (a game session that wraps the world).
   std::function<void(double dt, const std::vector<PointerEvent>& events)> frame;
+  // Called for each key pressed in the window ("F1", "Escape"), before the frame.
+  std::function<void(const std::string& key)> key;
 };
 
 // Returns the process exit code: 0 when the window was closed or the screenshot

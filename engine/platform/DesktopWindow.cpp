@@ -67,6 +67,12 @@ struct DesktopWindow::Callbacks {
     DesktopWindow& self = Of(w);
     self.events_.push_back(self.EventAt(PointerEvent::Type::kMove, x, y));
   }
+
+  static void Key(GLFWwindow* w, int key, int /*scancode*/, int action, int /*mods*/) {
+    if (action != GLFW_PRESS) return;
+    if (key == GLFW_KEY_F1) Of(w).keys_.emplace_back("F1");
+    if (key == GLFW_KEY_ESCAPE) Of(w).keys_.emplace_back("Escape");
+  }
 };
 
 DesktopWindow::DesktopWindow(const WindowOptions& options) {
@@ -91,6 +97,7 @@ DesktopWindow::DesktopWindow(const WindowOptions& options) {
   glfwSetWindowUserPointer(window_, this);
   glfwSetMouseButtonCallback(window_, Callbacks::Button);
   glfwSetCursorPosCallback(window_, Callbacks::Move);
+  glfwSetKeyCallback(window_, Callbacks::Key);
 }
 
 DesktopWindow::~DesktopWindow() {
@@ -113,6 +120,12 @@ std::vector<PointerEvent> DesktopWindow::PollEvents() {
   glfwPollEvents();
   std::vector<PointerEvent> out;
   out.swap(events_);
+  return out;
+}
+
+std::vector<std::string> DesktopWindow::TakeKeyPresses() {
+  std::vector<std::string> out;
+  out.swap(keys_);
   return out;
 }
 

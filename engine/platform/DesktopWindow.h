@@ -37,6 +37,9 @@ class DesktopWindow {
 
   // Handles the window system's events; returns the pointer's since the last call.
   std::vector<PointerEvent> PollEvents();
+  // The keys pressed since the last call, by name ("F1", "Escape"); keys the
+  // game has no use for are not reported.
+  std::vector<std::string> TakeKeyPresses();
   bool shouldClose() const;
   void RequestClose();
   FramebufferSize framebufferSize() const;
@@ -48,6 +51,7 @@ class DesktopWindow {
 
   GLFWwindow* window_ = nullptr;
   std::vector<PointerEvent> events_;
+  std::vector<std::string> keys_;
   bool pressed_ = false;
 };
 
