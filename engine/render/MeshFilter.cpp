@@ -16,7 +16,7 @@ void FieldCodec<PrimitiveType>::Read(const Json& j, PrimitiveType& v, ReadContex
   const auto type = PrimitiveTypeFromName(j.get<std::string>());
   if (!type) {
     ThrowFieldError(ctx, "unknown primitive '" + j.get<std::string>() +
-                             "' (none, box, sphere, cylinder, capsule, plane, quad, cone, dot)");
+                             "' (none, box, sphere, cylinder, capsule, plane, quad, cone, dot, ring)");
   }
   v = *type;
 }

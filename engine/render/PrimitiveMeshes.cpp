@@ -166,6 +166,19 @@ Mesh Dot() {
   return m;
 }
 
+// A flat band between two circles, facing up: guide rings and pad markings.
+Mesh Ring() {
+  constexpr float kInner = 0.35f;
+  Mesh m;
+  for (int j = 0; j <= kSegments; ++j) {
+    const float u = static_cast<float>(j) / kSegments;
+    AddVertex(m, Around(kInner, 0.0f, j), vec::kUp, {u, 0.0f});
+    AddVertex(m, Around(0.5f, 0.0f, j), vec::kUp, {u, 1.0f});
+  }
+  for (int j = 0; j < kSegments; ++j) AddQuad(m, 2 * j, 2 * j + 1, 2 * j + 3, 2 * j + 2);
+  return m;
+}
+
 Mesh Build(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::kBox: return Box();
@@ -176,6 +189,7 @@ Mesh Build(PrimitiveType type) {
     case PrimitiveType::kQuad: return Quad();
     case PrimitiveType::kCone: return Cone();
     case PrimitiveType::kDot: return Dot();
+    case PrimitiveType::kRing: return Ring();
     case PrimitiveType::kNone: break;
   }
   return {};

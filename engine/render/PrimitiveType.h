@@ -10,6 +10,7 @@
 //   cone     base diameter 1 at y = -0.5, apex at y = +0.5
 //   dot      a low dome of diameter 1 standing on y = 0, 0.25 high: a bead of
 //            a line or a marker on the ground, cheap to draw by the thousand
+//   ring     a flat band in x-z facing +y, outer diameter 1, inner 0.7
 // In scene files a primitive is written by its lower-case name ("box").
 #include <cstdint>
 #include <optional>
@@ -17,9 +18,9 @@
 
 namespace vellura {
 
-enum class PrimitiveType : uint8_t { kNone, kBox, kSphere, kCylinder, kCapsule, kPlane, kQuad, kCone, kDot };
+enum class PrimitiveType : uint8_t { kNone, kBox, kSphere, kCylinder, kCapsule, kPlane, kQuad, kCone, kDot, kRing };
 
-inline constexpr int kPrimitiveTypeCount = 9;
+inline constexpr int kPrimitiveTypeCount = 10;
 
 std::string_view PrimitiveTypeName(PrimitiveType type);
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);

@@ -51,7 +51,7 @@ float Checker(vec2 cell) { return mod(cell.x + cell.y, 2.0); }
 vec3 Lawn(vec3 rgb, vec2 p) {
   float stripe = mod(floor(p.x / 2.0), 2.0);
   float check = Checker(floor(p / 2.0));
-  return rgb * (0.96 + 0.07 * stripe + 0.025 * check);
+  return rgb * (0.975 + 0.045 * stripe + 0.012 * check);
 }
 
 vec3 Paving(vec3 rgb, vec2 p) {

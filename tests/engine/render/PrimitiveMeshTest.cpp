@@ -71,12 +71,16 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{PrimitiveType::kQuad, 0.0f, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
                       // Open underneath: with the origin on its base the signed volume is
                       // still the dome's (two frusta of twelve sides).
-                      Shape{PrimitiveType::kDot, 0.1055f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}}),
+                      Shape{PrimitiveType::kDot, 0.1055f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}},
+                      Shape{PrimitiveType::kRing, 0.0f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}}),
     [](const auto& info) { return std::string(PrimitiveTypeName(info.param.type)); });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
   EXPECT_EQ(PrimitiveMesh(PrimitiveType::kPlane).normals[0], vec::kUp);
   EXPECT_EQ(PrimitiveMesh(PrimitiveType::kQuad).normals[0], -vec::kForward);
+  EXPECT_EQ(PrimitiveMesh(PrimitiveType::kRing).normals[0], vec::kUp);
+  // The ring leaves its middle open: no vertex lies within the inner circle.
+  for (const Vector3& v : PrimitiveMesh(PrimitiveType::kRing).vertices) EXPECT_GT(vec::Length(v), 0.349f);
   EXPECT_TRUE(PrimitiveMesh(PrimitiveType::kNone).triangles.empty());
 }
 
