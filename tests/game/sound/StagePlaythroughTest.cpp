@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -16,8 +17,10 @@
 #include "engine/io/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/UiLayout.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/SoundSetting.h"
+#include "game/sound/SoundToggle.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -146,8 +149,12 @@ TEST_F(StagePlaythroughTest, AFailedStageFadesTheMusicOutAndTheRetryBringsItBack
 
 TEST_F(StagePlaythroughTest, TheSwitchOnTheInGameUISilencesAStageAndBringsTheSoundBackWithTheNext) {
   ToFirstStroke();
-  // The switch's place as authored: 220 x 100 at 40 from the right, 300 from the top.
-  const Point toggle{1080 - 40 - 110, 1920 - 300 - 50};
+  // The middle of the switch wherever the in-game UI lays it out.
+  const Ref<SoundToggle> found = world().FindObjectOfType<SoundToggle>();
+  ASSERT_TRUE(found) << "no sound switch in the scene";
+  const std::optional<Rect> rect = UiLayout::ScreenRect(found->gameObject());
+  ASSERT_TRUE(rect);
+  const Point toggle{rect->x + rect->width / 2, rect->y + rect->height / 2};
   const Ref<Button> button = world().Get<EventSystem>().ButtonAt({toggle.x, toggle.y});
   ASSERT_TRUE(button) << "nothing takes a tap there";
   ASSERT_EQ(button->gameObject().name(), "SoundToggle");
