@@ -157,12 +157,13 @@ Mesh Cone() {
   return m;
 }
 
-// Few triangles on purpose: a drawn line is thousands of these, and a software
-// rasteriser pays for every one. From above it reads as a round bead.
+// Eight triangles on purpose: a drawn line is thousands of these, and a software
+// rasteriser (llvmpipe) pays for every triangle and every vertex of each. From
+// above it reads as a round bead; its normals bend like a dome's when lit.
 Mesh Dot() {
-  constexpr int kDotSegments = 12;
+  constexpr int kDotSegments = 8;
   Mesh m;
-  AddLathe(m, {{0.5f, 0.0f, 1.0f, 0.35f}, {0.36f, 0.17f, 0.6f, 0.8f}, {0.0f, 0.25f, 0.0f, 1.0f}}, kDotSegments);
+  AddLathe(m, {{0.5f, 0.0f, 1.0f, 0.8f}, {0.0f, 0.25f, 0.0f, 1.0f}}, kDotSegments);
   return m;
 }
 

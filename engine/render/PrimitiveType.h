@@ -8,8 +8,9 @@
 //   plane    10 x 10 in x-z, facing +y
 //   quad     1 x 1 in x-y, facing -z (towards a camera that looks along +z)
 //   cone     base diameter 1 at y = -0.5, apex at y = +0.5
-//   dot      a low dome of diameter 1 standing on y = 0, 0.25 high: a bead of
-//            a line or a marker on the ground, cheap to draw by the thousand
+//   dot      a low eight-sided cone of diameter 1 standing on y = 0, 0.25 high,
+//            shaded like a dome: a bead of a line or a marker on the ground,
+//            cheap to draw by the thousand
 //   ring     a flat band in x-z facing +y, outer diameter 1, inner 0.7
 // In scene files a primitive is written by its lower-case name ("box").
 #include <cstdint>

@@ -70,8 +70,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{PrimitiveType::kPlane, 0.0f, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
                       Shape{PrimitiveType::kQuad, 0.0f, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
                       // Open underneath: with the origin on its base the signed volume is
-                      // still the dome's (two frusta of twelve sides).
-                      Shape{PrimitiveType::kDot, 0.1055f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}},
+                      // still the cone's (eight-sided, r 0.5, h 0.25).
+                      Shape{PrimitiveType::kDot, 0.0589f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}},
                       Shape{PrimitiveType::kRing, 0.0f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}}),
     [](const auto& info) { return std::string(PrimitiveTypeName(info.param.type)); });
 
@@ -88,7 +88,7 @@ TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
 TEST(PrimitiveMesh, TheDotIsCheapToDrawByTheThousand) {
   const size_t dot = PrimitiveMesh(PrimitiveType::kDot).triangles.size() / 3;
   const size_t sphere = PrimitiveMesh(PrimitiveType::kSphere).triangles.size() / 3;
-  EXPECT_LE(dot, 40u);
+  EXPECT_LE(dot, 8u);
   EXPECT_LT(dot * 10, sphere);
 }
 
