@@ -1,0 +1,33 @@
+#include "tests/robustness/DataCopy.h"
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <stdexcept>
+
+#include "tests/support/TestWorld.h"
+
+namespace vellura::test {
+namespace fs = std::filesystem;
+
+DataCopy::DataCopy() : root_(TempDir("datacopy")), dir_((fs::path(root_) / "data").string()) {
+  const char* data = std::getenv("VELLURA_DATA");
+  fs::copy(data != nullptr ? data : "data", dir_, fs::copy_options::recursive);
+}
+
+DataCopy::~DataCopy() {
+  std::error_code ec;
+  fs::remove_all(root_, ec);
+}
+
+void DataCopy::Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& edit) {
+  const fs::path path = fs::path(dir_) / file;
+  std::ifstream in(path);
+  if (!in) throw std::runtime_error(path.string() + ": cannot be read");
+  nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
+  in.close();
+  edit(j);
+  std::ofstream(path) << j.dump(2) << '\n';
+}
+
+}  // namespace vellura::test
