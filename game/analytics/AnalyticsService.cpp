@@ -36,6 +36,7 @@ void AnalyticsService::AddProgressionEvent(ProgressionStatus status, const std::
     return;
   }
   const ProgressionEvent e{status, label, world().time().Now(), world().time().FrameCount()};
+  if (events_.size() >= kMaxEvents) events_.erase(events_.begin());
   events_.push_back(e);
   Append(e);
 }

@@ -27,7 +27,9 @@ class AnalyticsService : public Component {
   // Ignored (with an error line) before Initialize.
   void AddProgressionEvent(ProgressionStatus status, const std::string& label);
 
-  // The events recorded this run, in order.
+  // The latest events of this run, in order. Bounded, so that a long session does
+  // not grow; the file keeps every one.
+  static constexpr size_t kMaxEvents = 256;
   const std::vector<ProgressionEvent>& events() const { return events_; }
   // Where the events go; empty when the world has no save folder.
   std::string EventFilePath() const;
