@@ -4,15 +4,11 @@
 #include "engine/core/World.h"
 #include "game/flow/GameMode.h"
 #include "game/gameplay/CharacterAction.h"
+#include "game/gameplay/ColorTemplates.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
 
 namespace vellura {
-namespace {
-
-constexpr const char* kTemplateNames[CharacterControll::CHARACTER_TYPE_NUM] = {"Red", "Blue", "Green", "Purple"};
-
-}  // namespace
 
 void CharacterControll::Describe(TypeBuilder<CharacterControll>& t) {
   t.Field("result_start_", &CharacterControll::result_start_).Field("result_end_", &CharacterControll::result_end_);
@@ -26,7 +22,7 @@ void CharacterControll::Init() {
   clones_ = &gameObject().Child("Clones");
   sources_->SetActive(false);
   clones_->SetActive(true);
-  for (int i = 0; i < CHARACTER_TYPE_NUM; ++i) org_.at(i) = &sources_->Child(kTemplateNames[i]);
+  ColorTemplates::Find(org_, *sources_);
   isinit_ = true;
 }
 
@@ -41,7 +37,7 @@ void CharacterControll::ClearAll() {
 
 void CharacterControll::Create(std::vector<CharacterInfo>& pos_list) {
   for (CharacterInfo& info : pos_list) {
-    const GameObject& original = *org_.at(static_cast<size_t>(info.type));
+    const GameObject& original = ColorTemplates::Of(org_, info.type, "person");
     GameObject& copy = world().Instantiate(original, clones_.get());
     copy.transform().SetPosition(info.start_pos_);
     copy.SetActive(true);

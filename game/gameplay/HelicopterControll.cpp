@@ -2,14 +2,10 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
+#include "game/gameplay/ColorTemplates.h"
 #include "game/gameplay/HelicopterAction.h"
 
 namespace vellura {
-namespace {
-
-constexpr const char* kTemplateNames[HelicopterControll::HELICOPTER_TYPE_NUM] = {"Red", "Blue", "Green", "Purple"};
-
-}  // namespace
 
 void HelicopterControll::Describe(TypeBuilder<HelicopterControll>& /*t*/) {}
 
@@ -19,7 +15,7 @@ void HelicopterControll::Init() {
   clones_ = &gameObject().Child("Clones");
   sources_->SetActive(false);
   clones_->SetActive(true);
-  for (int i = 0; i < HELICOPTER_TYPE_NUM; ++i) org_.at(i) = &sources_->Child(kTemplateNames[i]);
+  ColorTemplates::Find(org_, *sources_);
   isinit_ = true;
 }
 
@@ -34,7 +30,7 @@ void HelicopterControll::ClearAll() {
 
 void HelicopterControll::Create(std::vector<HelicopterInfo>& heli_info) {
   for (HelicopterInfo& info : heli_info) {
-    const GameObject& original = *org_.at(static_cast<size_t>(info.type));
+    const GameObject& original = ColorTemplates::Of(org_, info.type, "helicopter");
     GameObject& copy = world().Instantiate(original, clones_.get());
     copy.transform().SetPosition(info.spawn_pos_);
     copy.SetActive(true);

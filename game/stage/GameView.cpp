@@ -52,6 +52,7 @@ void GameView::Init() {
 
 void GameView::ClearAll() {
   Init();
+  built_stage_ = -1;  // until a build succeeds: a build that fails leaves no stage
   camera_control_->gameObject().SetActive(true);
   camera_control_->ClearAll();
   heli_control_->gameObject().SetActive(true);

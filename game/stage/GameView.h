@@ -66,7 +66,8 @@ class GameView : public Component {
   Ref<GameUI> game_ui_;
   Ref<MapData> map_data_;  // declared for the map tools; the stage view never uses it
   bool isinit_ = false;
-  // The stage the last start built (normal or developer), -1 before any; for state dumps.
+  // The stage the last start built (normal or developer), -1 before any and while
+  // none is (cleared, or its build failed); for state dumps.
   int built_stage_ = -1;
 
  private:

@@ -65,9 +65,9 @@ void StageBuilder::Create(int stage_index) {
 }
 
 void StageBuilder::PlaceBuildings(const StageInfo& info) {
-  GameObject& source = sources_->GetChild(obj_name_map_.at(kBuildingTemplate));
+  // The template is taken for each building, so a stage without buildings needs none.
   for (const Vector3& p : info.building_pos_) {
-    GameObject& copy = world().Instantiate(source, clones_.get());
+    GameObject& copy = world().Instantiate(sources_->GetChild(obj_name_map_.at(kBuildingTemplate)), clones_.get());
     copy.transform().SetPosition({p.x, 0.0f, p.z});
   }
 }
