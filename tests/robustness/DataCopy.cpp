@@ -20,14 +20,19 @@ DataCopy::~DataCopy() {
   fs::remove_all(root_, ec);
 }
 
-void DataCopy::Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& edit) {
+bool DataCopy::Exists(const std::string& file) const { return fs::exists(fs::path(dir_) / file); }
+
+nlohmann::ordered_json DataCopy::Read(const std::string& file) const {
   const fs::path path = fs::path(dir_) / file;
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path.string() + ": cannot be read");
-  nlohmann::ordered_json j = nlohmann::ordered_json::parse(in);
-  in.close();
+  return nlohmann::ordered_json::parse(in);
+}
+
+void DataCopy::Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& edit) {
+  nlohmann::ordered_json j = Read(file);
   edit(j);
-  std::ofstream(path) << j.dump(2) << '\n';
+  std::ofstream(fs::path(dir_) / file) << j.dump(2) << '\n';
 }
 
 }  // namespace vellura::test

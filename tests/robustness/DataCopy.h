@@ -18,6 +18,8 @@ class DataCopy {
   DataCopy& operator=(const DataCopy&) = delete;
 
   const std::string& dir() const { return dir_; }
+  bool Exists(const std::string& file) const;
+  nlohmann::ordered_json Read(const std::string& file) const;
   // Reads `file` (relative to the copy), lets `edit` change it and writes it back;
   // keys keep their order, so the file still reads as the author wrote it.
   void Edit(const std::string& file, const std::function<void(nlohmann::ordered_json&)>& edit);
