@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "engine/platform/FramePacing.h"
 #include "engine/platform/PngFile.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/gl/GlFramebuffer.h"
@@ -33,16 +34,36 @@ void KeepScreenSize(World& world, int width, int height) {
   if (screen.width != width || screen.height != height) screen.SetSize(width, height);  // safe area: all of it
 }
 
-// Holds the frame to the game's requested rate when the display is faster.
-void Pace(int target_frame_rate, Clock::time_point frame_start) {
+// Sleeps out the rest of the frame at the game's requested rate.
+void Sleep(int target_frame_rate, Clock::time_point frame_start) {
   if (target_frame_rate <= 0) return;
   const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_frame_rate));
   std::this_thread::sleep_until(frame_start + period);
 }
 
+// Follows the game's requested rate (it may change it at any time) and the display's.
+class Pacer {
+ public:
+  Pacer(DesktopWindow& window, bool vsync) : window_(window), vsync_(vsync) {}
+  void AfterFrame(int target_frame_rate, Clock::time_point frame_start) {
+    const FramePacing pacing = FramePacing::For(vsync_, window_.refreshRate(), target_frame_rate);
+    if (!(pacing == current_)) {
+      window_.SetSwapInterval(pacing.swapInterval);
+      current_ = pacing;
+    }
+    if (pacing.sleepToTarget) Sleep(target_frame_rate, frame_start);
+  }
+
+ private:
+  DesktopWindow& window_;
+  bool vsync_;
+  FramePacing current_{-1, false};
+};
+
 int RunWindow(World& world, const DesktopOptions& options) {
   DesktopWindow window(options.window);
   GlRenderer renderer;
+  Pacer pacer(window, options.window.vsync);
   world.Get<ScreenDrawList>().SetRecording(true);
   Clock::time_point last = Clock::now();
   while (!window.shouldClose()) {
@@ -63,7 +84,7 @@ int RunWindow(World& world, const DesktopOptions& options) {
     GlFramebuffer::BindDefault();
     renderer.Render(world, fb.width, fb.height);
     window.SwapBuffers();
-    Pace(world.screen().targetFrameRate, start);
+    pacer.AfterFrame(world.screen().targetFrameRate, start);
   }
   return 0;
 }

@@ -123,6 +123,16 @@ std::vector<PointerEvent> DesktopWindow::PollEvents() {
   return out;
 }
 
+int DesktopWindow::refreshRate() const {
+  // A window knows its monitor only when full-screen; the primary one is where it opens.
+  GLFWmonitor* monitor = glfwGetWindowMonitor(window_);
+  if (monitor == nullptr) monitor = glfwGetPrimaryMonitor();
+  const GLFWvidmode* mode = monitor != nullptr ? glfwGetVideoMode(monitor) : nullptr;
+  return mode != nullptr ? mode->refreshRate : 0;
+}
+
+void DesktopWindow::SetSwapInterval(int interval) { glfwSwapInterval(interval); }
+
 std::vector<std::string> DesktopWindow::TakeKeyPresses() {
   std::vector<std::string> out;
   out.swap(keys_);

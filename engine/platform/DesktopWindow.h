@@ -44,6 +44,10 @@ class DesktopWindow {
   void RequestClose();
   FramebufferSize framebufferSize() const;
   void SwapBuffers();
+  // The refresh rate of the monitor the window is mostly on, in Hz; 0 when unknown.
+  int refreshRate() const;
+  // Refreshes per shown frame (0: no v-sync).
+  void SetSwapInterval(int interval);
 
  private:
   struct Callbacks;
