@@ -223,6 +223,9 @@ void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settin
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);
   DrawBatches(true);
+  // Labels are for reading: a tower between a person and the camera must not hide
+  // the person's call for help.
+  glDisable(GL_DEPTH_TEST);
   const std::vector<WorldTextVertex>& text = list_.textVertices();
   DrawAtlasQuads(text.data(), text.size(), sizeof(WorldTextVertex), 3, offsetof(WorldTextVertex, uv),
                  offsetof(WorldTextVertex, color), offsetof(WorldTextVertex, outline), view_projection_);

@@ -1,7 +1,8 @@
 #pragma once
 // Draws a world with OpenGL ES 3.0 / WebGL 2: each frame the scene is gathered
 // once into a DrawList, then every enabled camera (in order of depth) draws it —
-// the shadow mask, opaque batches, blended batches, world labels — and the 2D
+// the shadow mask, opaque batches, blended batches, world labels (over all of
+// them) — and the 2D
 // layer (with the user interface's canvases added to it) goes on top. Each batch
 // is one instanced call, and once more into the shadow mask if it casts shadows;
 // the whole 2D layer is one call.

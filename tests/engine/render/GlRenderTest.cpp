@@ -213,6 +213,22 @@ TEST_F(GlRenderTest, PatternsPaintTheGroundInWorldUnits) {
   EXPECT_LT(at(img, -3.0f, -7.5f), at(img, -3.5f, -7.5f) - 30) << "a joint at x = -3";
 }
 
+// A tall block between a label and the camera does not hide it.
+TEST_F(GlRenderTest, LabelsShowOverWhatStandsBetweenThemAndTheCamera) {
+  scene = BuildRenderTestScene(*world);
+  GameObject& block = world->CreateObject("Block");
+  block.transform().SetLocalPosition(scene.label->transform().position() + Vector3{0, 3, 0});
+  block.transform().SetLocalScale({8, 1, 1.5f});
+  block.AddComponent<MeshFilter>().SetPrimitive(PrimitiveType::kBox);
+  block.AddComponent<MeshRenderer>().SetColor({0.2f, 0.2f, 0.25f, 1});
+  const Image img = Render();
+  auto white = [](const Pixel& p) { return p.r > 200 && p.g > 200 && p.b > 200; };
+  const Vector3 label = OnScreen(scene.label->transform().position());
+  const int x = static_cast<int>(label.x), y = static_cast<int>(label.y);
+  EXPECT_TRUE(Looks(img.At(x - 200, y), {0.2f, 0.2f, 0.25f, 1})) << "the block covers the label's place";
+  EXPECT_GT(img.Count(x - 150, y - 20, x + 150, y + 20, white), 200);
+}
+
 // A label ringed in black shows dark pixels just outside its letters; without
 // the ring the same place shows the ground.
 TEST_F(GlRenderTest, LabelOutlinesRingTheLetters) {
