@@ -198,6 +198,11 @@ void World::Destroy(GameObject& object) {
   destroyed_.push_back(&object);
 }
 
+void World::EmptyContainer(GameObject& container) {
+  for (const auto& child : container.children_) Destroy(*child);
+  container.DetachChildren();
+}
+
 void World::MarkDestroyed(GameObject& o) {
   o.destroyed_ = true;
   routines_.EndAllOn(o);

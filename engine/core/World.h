@@ -64,6 +64,9 @@ class World {
                           GameObject* parent = nullptr);
   // Marks the object and its subtree dead at once; freed at the end of the frame.
   void Destroy(GameObject& object);
+  // Destroys every child of `container` and detaches them all, so the container is
+  // empty at once although the children are freed at the end of the frame.
+  void EmptyContainer(GameObject& container);
   template <class T>
   Ref<T> FindObjectOfType(bool include_inactive = false) const;
   // Calls `visit` on every live object, depth-first in child order.

@@ -28,9 +28,7 @@ void CharacterControll::Init() {
 
 void CharacterControll::ClearAll() {
   Init();
-  const int count = clones_->childCount();
-  for (int i = 0; i < count; ++i) world().Destroy(clones_->GetChild(i));
-  clones_->DetachChildren();
+  world().EmptyContainer(*clones_);
   chara_list_->clear();
   arrival_num_ = 0;
 }

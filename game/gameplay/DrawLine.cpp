@@ -61,9 +61,7 @@ void DrawLine::Init() {
 
 void DrawLine::CrearAll() {
   Init();
-  const int count = clones_->childCount();
-  for (int i = 0; i < count; ++i) world().Destroy(clones_->GetChild(i));
-  clones_->DetachChildren();
+  world().EmptyContainer(*clones_);
   for (int i = 0; i < priors_->childCount(); ++i) priors_->GetChild(i).SetActive(false);
   subject_heli_ = nullptr;
   calc_heli_num_ = 0;

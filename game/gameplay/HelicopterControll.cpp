@@ -21,9 +21,7 @@ void HelicopterControll::Init() {
 
 void HelicopterControll::ClearAll() {
   Init();
-  const int count = clones_->childCount();
-  for (int i = 0; i < count; ++i) world().Destroy(clones_->GetChild(i));
-  clones_->DetachChildren();
+  world().EmptyContainer(*clones_);
   heli_list_->clear();
   arrival_num_ = 0;
 }

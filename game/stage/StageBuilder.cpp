@@ -46,9 +46,7 @@ void StageBuilder::GatherStageRecords() {
 
 void StageBuilder::ClearAll() {
   Init();
-  const int count = clones_->childCount();
-  for (int i = 0; i < count; ++i) world().Destroy(clones_->GetChild(i));
-  clones_->DetachChildren();
+  world().EmptyContainer(*clones_);
   for (int i = 0; i < object_->childCount(); ++i) object_->GetChild(i).SetActive(false);
 }
 

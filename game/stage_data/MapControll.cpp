@@ -18,12 +18,7 @@ void MapControll::Init() {
 
 void MapControll::ClearAll() {
   Init();
-  const int count = clones_->childCount();
-  for (int i = 0; i < count; ++i) {
-    GameObject& copy = clones_->GetChild(i);
-    if (!copy.destroyed()) world().Destroy(copy);
-  }
-  clones_->DetachChildren();
+  world().EmptyContainer(*clones_);
 }
 
 }  // namespace vellura

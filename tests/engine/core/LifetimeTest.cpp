@@ -44,8 +44,8 @@ TEST_F(LifetimeTest, DestroyedObjectReadsNullAtOnceButStaysInItsParentUntilTheFr
 TEST_F(LifetimeTest, ClearingAContainerDestroysThenDetachesSoItIsEmptyAtOnce) {
   GameObject& clones = world->CreateObject("Clones");
   for (int i = 0; i < 5; ++i) world->CreateObject("Point", &clones);
-  for (int i = 0; i < clones.childCount(); ++i) world->Destroy(clones.GetChild(i));
-  clones.DetachChildren();
+  world->Destroy(clones.GetChild(1));  // one already gone: emptying takes it as it is
+  world->EmptyContainer(clones);
   EXPECT_EQ(clones.childCount(), 0);
   world->CreateObject("Fresh", &clones);
   world->Frame(1.0 / 60);
