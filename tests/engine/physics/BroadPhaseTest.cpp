@@ -26,9 +26,9 @@ class BroadPhaseTest : public PhysicsTest {
     std::uniform_real_distribution<float> size(0.2f, 2.0f);
     std::uniform_real_distribution<float> angle(0.0f, 360.0f);
     for (int i = 0; i < count; ++i) {
-      const BodySpec spec{.position = RandomPoint(spread), .trigger = coin(rng) == 1, .layer = layer(rng)};
+      const BodySpec body{.position = RandomPoint(spread), .trigger = coin(rng) == 1, .layer = layer(rng)};
       const std::string name = "O" + std::to_string(i);
-      GameObject& o = coin(rng) == 1 ? Box(name, spec, {size(rng), size(rng), size(rng)}) : Sphere(name, spec, size(rng) / 2);
+      GameObject& o = coin(rng) == 1 ? Box(name, body, {size(rng), size(rng), size(rng)}) : Sphere(name, body, size(rng) / 2);
       o.transform().SetRotation(Quaternion::Euler(angle(rng), angle(rng), angle(rng)));
       objects.push_back(&o);
     }

@@ -59,26 +59,26 @@ class PhysicsTest : public ::testing::Test {
     world = MakeWorld();
   }
 
-  GameObject& Place(const std::string& name, const BodySpec& spec) {
-    GameObject& o = world->CreateObject(name, spec.parent);
-    o.SetLayer(spec.layer);
-    o.transform().SetPosition(spec.position);
+  GameObject& Place(const std::string& name, const BodySpec& body) {
+    GameObject& o = world->CreateObject(name, body.parent);
+    o.SetLayer(body.layer);
+    o.transform().SetPosition(body.position);
     return o;
   }
   // A box of `size` with a TouchLog.
-  GameObject& Box(const std::string& name, const BodySpec& spec, Vector3 size = vec::kOne) {
-    GameObject& o = Place(name, spec);
+  GameObject& Box(const std::string& name, const BodySpec& body, Vector3 size = vec::kOne) {
+    GameObject& o = Place(name, body);
     BoxCollider& box = o.AddComponent<BoxCollider>();
     box.SetSize(size);
-    box.SetIsTrigger(spec.trigger);
+    box.SetIsTrigger(body.trigger);
     o.AddComponent<TouchLog>();
     return o;
   }
-  GameObject& Sphere(const std::string& name, const BodySpec& spec, float radius = 0.5f) {
-    GameObject& o = Place(name, spec);
+  GameObject& Sphere(const std::string& name, const BodySpec& body, float radius = 0.5f) {
+    GameObject& o = Place(name, body);
     SphereCollider& sphere = o.AddComponent<SphereCollider>();
     sphere.SetRadius(radius);
-    sphere.SetIsTrigger(spec.trigger);
+    sphere.SetIsTrigger(body.trigger);
     o.AddComponent<TouchLog>();
     return o;
   }

@@ -20,9 +20,9 @@ class RaycastFieldTest : public PhysicsTest {
     std::uniform_real_distribution<float> x(-40, 40), y(0, 3), size(0.3f, 3), angle(0, 360);
     std::uniform_int_distribution<int> layer(0, 3), coin(0, 1);
     for (int i = 0; i < 400; ++i) {
-      const BodySpec spec{.position = {x(rng), y(rng), x(rng)}, .trigger = coin(rng) == 1, .layer = layer(rng)};
-      GameObject& o = coin(rng) == 1 ? Box("B" + std::to_string(i), spec, {size(rng), size(rng), size(rng)})
-                                     : Sphere("S" + std::to_string(i), spec, size(rng) / 2);
+      const BodySpec body{.position = {x(rng), y(rng), x(rng)}, .trigger = coin(rng) == 1, .layer = layer(rng)};
+      GameObject& o = coin(rng) == 1 ? Box("B" + std::to_string(i), body, {size(rng), size(rng), size(rng)})
+                                     : Sphere("S" + std::to_string(i), body, size(rng) / 2);
       o.transform().SetRotation(Quaternion::Euler(angle(rng), angle(rng), angle(rng)));
     }
     Step();
