@@ -10,7 +10,7 @@
 #include "app/SafeArea.h"
 #include "engine/audio/AudioDevice.h"
 #include "engine/platform/DesktopRunner.h"
-#include "game/ui/DeveloperAccess.h"
+#include "game/developer/DeveloperAccess.h"
 
 namespace vellura {
 namespace {

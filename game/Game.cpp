@@ -2,6 +2,8 @@
 
 #include "engine/core/World.h"
 #include "game/analytics/RegisterAnalytics.h"
+#include "game/common/RegisterCommon.h"
+#include "game/developer/RegisterDeveloper.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
@@ -11,13 +13,17 @@
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
+#include "game/screen_fit/ScreenFitComponents.h"
 #include "game/ui/RegisterUi.h"
 
 namespace vellura::game {
 
 void RegisterComponents() {
+  RegisterCommonComponents();
   RegisterFlowComponents();
   RegisterGameUiComponents();
+  RegisterScreenFitComponents();
+  RegisterDeveloperComponents();
   RegisterAnalyticsComponents();
   RegisterGeometryComponents();
   RegisterSoundComponents();

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/ComponentType.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 
 namespace vellura {
 

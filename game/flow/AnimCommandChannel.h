@@ -2,7 +2,7 @@
 // The command callback that every AnimCallbackEvent of a world shares; it does
 // nothing unless something replaces it.
 #include "engine/core/WorldService.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 
 namespace vellura {
 

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/flow/GameMain.h"
-#include "game/ui/DevTop.h"
+#include "engine/core/InterfaceRef.h"
 
 namespace vellura {
 namespace {
@@ -55,8 +55,8 @@ void App::StartDevTop() {
 
 void App::ActiveDevTop() { ShowDevTop(); }
 
-DevTop& App::ShowDevTop() {
-  DevTop& dev_top = ShowOnly(kDevTop).Require<DevTop>();
+DeveloperMenu& App::ShowDevTop() {
+  DeveloperMenu& dev_top = *RequireInterface<DeveloperMenu>(ShowOnly(kDevTop));
   dev_top.SetGameData(&FindGameMain());
   return dev_top;
 }

@@ -6,12 +6,12 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
+#include "game/flow/DeveloperMenu.h"
 
 namespace vellura {
 
 class GameMain;
-class DevTop;
 class GameObject;
 
 class App : public Component {
@@ -43,7 +43,7 @@ class App : public Component {
   // VisibleChildByName for a child that must exist.
   GameObject& ShowOnly(const char* child_name);
   // Shows "DevTop" alone and hands it the game main controller.
-  DevTop& ShowDevTop();
+  DeveloperMenu& ShowDevTop();
 };
 
 }  // namespace vellura

@@ -10,7 +10,6 @@
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
-#include "game/ui/DebugUI.h"
 
 namespace vellura {
 
@@ -24,7 +23,7 @@ void GameMain::Init() {
   black_screen_->SetActive(true);  // covers the scene until the first game has started
   game_view_ = &self.Child("GameView").Require<GameView>();
   game_mode_ = &self.Child("GameMode").Require<GameMode>();
-  debug_ui_ = &self.Child("DebugUI").Require<DebugUI>();
+  debug_ui_ = RequireInterface<DebugOverlay>(self.Child("DebugUI"));
   game_view_->SetGameMain(this);
   game_mode_->SetGameMain(this);
   // Showing a mode reaches the in-game panels through the stage view, so the stage

@@ -7,17 +7,19 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
-#include "game/flow/Callbacks.h"
+#include "engine/core/InterfaceRef.h"
+#include "game/common/Callbacks.h"
+#include "game/flow/DebugOverlay.h"
+#include "game/ui/RunningGame.h"
 
 namespace vellura {
 
 class App;
-class DebugUI;
 class GameMode;
 class GameObject;
 class GameView;
 
-class GameMain : public Component {
+class GameMain : public Component, public RunningGame {
  public:
   static constexpr const char* STAGE_INDEX_KEY = "Stage_Index";
 
@@ -28,11 +30,11 @@ class GameMain : public Component {
   // A null callback keeps the one stored before.
   void StartGame(const CommandIntCallback& _callback);
   void StartDevelopGame(int _dev_stage_idx, const CommandIntCallback& _callback);
-  void Restart();
+  void Restart() override;
 
   Ref<GameView> GetGameView() const { return game_view_; }
   Ref<GameMode> GetGameMode() const { return game_mode_; }
-  Ref<DebugUI> GetDebugUI() const { return debug_ui_; }
+  InterfaceRef<DebugOverlay> GetDebugUI() const { return debug_ui_; }
   void SetCallBack(const CommandIntCallback& func) { callback_ = func; }
   void SetModeCallBack(const CommandCallback& func) { mode_callback_ = func; }
 
@@ -50,7 +52,7 @@ class GameMain : public Component {
   Ref<GameObject> black_screen_;
   Ref<GameView> game_view_;
   Ref<GameMode> game_mode_;
-  Ref<DebugUI> debug_ui_;
+  InterfaceRef<DebugOverlay> debug_ui_;
   bool isinit_ = false;
 };
 

@@ -10,7 +10,7 @@
 #include "game/flow/GameMain.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameSuccess.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/stage/GameView.h"
 #include "game/ui/GameUI.h"
 

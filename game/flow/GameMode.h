@@ -9,7 +9,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
 #include "game/analytics/ProgressionStatus.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
+#include "game/gameplay/PlayMode.h"
 
 namespace vellura {
 
@@ -22,7 +23,7 @@ class GameObject;
 class GamePlay;
 class GameSuccess;
 
-class GameMode : public Component {
+class GameMode : public Component, public PlayMode {
  public:
   enum class STATE : int32_t {
     NONE = 0,
@@ -39,7 +40,7 @@ class GameMode : public Component {
   void SetGameMain(Ref<GameMain> obj) { game_main_ = obj; }
   void Init();
   void ClearAll();
-  void ChangeGameMode(const std::string& cmd);
+  void ChangeGameMode(const std::string& cmd) override;
   void ChangeGameModeSuccess(const std::string& cmd);
   void ChangeGameModeFail(const std::string& cmd);
 
@@ -50,6 +51,8 @@ class GameMode : public Component {
   void StartFail();
 
   STATE GetState() const { return current_state_; }
+  bool IsHome() const override { return current_state_ == STATE::HOME; }
+  bool IsPlay() const override { return current_state_ == STATE::PLAY; }
   void ChangeState(STATE state) { current_state_ = state; }
   // Hides every child but "Canvas", then shows `child_name` and returns it; null
   // when there is no such child.

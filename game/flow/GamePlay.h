@@ -1,6 +1,6 @@
 #pragma once
 // The play screen: the helicopters fly their lines.
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 #include "game/flow/ModeScreen.h"
 
 namespace vellura {

@@ -2,7 +2,7 @@
 // The success screen: plays its result animation and the paper effect; a tap fades
 // out and in and, 1.3 s later, reports "home" and restarts the game on the next
 // stage behind the fade.
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 #include "game/flow/ModeScreen.h"
 
 namespace vellura {

@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 
 namespace vellura {
 

@@ -6,7 +6,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/Ref.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 
 namespace vellura {
 

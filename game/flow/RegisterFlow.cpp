@@ -11,7 +11,6 @@
 #include "game/flow/GameMode.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameSuccess.h"
-#include "game/flow/GlobalObject.h"
 #include "game/flow/Startup.h"
 
 namespace vellura {
@@ -19,7 +18,6 @@ namespace vellura {
 void RegisterFlowComponents() {
   ComponentRegistry& r = ComponentRegistry::Instance();
   r.Add<Startup>("Startup");
-  r.Add<GlobalObject>("GlobalObject");
   r.Add<App>("App");
   r.Add<GameMain>("GameMain");
   r.Add<GameMode>("GameMode");

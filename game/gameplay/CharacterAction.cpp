@@ -4,9 +4,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
-#include "game/flow/GameMode.h"
 #include "game/gameplay/Segment.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 
 namespace vellura {
 namespace {
@@ -46,7 +45,7 @@ void CharacterAction::OnEnable() {
 
 void CharacterAction::Update() { (this->*update_func_)(); }
 
-bool CharacterAction::InPlay() const { return game_mode_->GetState() == GameMode::STATE::PLAY; }
+bool CharacterAction::InPlay() const { return game_mode_->IsPlay(); }
 
 const char* CharacterAction::RoutineName() const {
   if (update_func_ == &CharacterAction::Idle) return "Idle";

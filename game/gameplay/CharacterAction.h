@@ -10,16 +10,17 @@
 // animator). The person's collider lies on the character layer.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
+#include "game/gameplay/PlayMode.h"
 
 namespace vellura {
 
 template <class T>
 class TypeBuilder;
 class Animator;
-class GameMode;
 
 class CharacterAction : public Component {
  public:
@@ -32,7 +33,7 @@ class CharacterAction : public Component {
 
   void SetColor(int color) { color_ = color; }
   int GetColor() const { return color_; }
-  void SetGameMode(Ref<GameMode> game_mode) { game_mode_ = game_mode; }
+  void SetGameMode(InterfaceRef<PlayMode> game_mode) { game_mode_ = game_mode; }
   void SetCallback(Action func) { callback_ = std::move(func); }
   void SetResultPos(const Vector3& pos) { result_pos_ = pos; }
   Vector3 GetResultPos() const { return result_pos_; }
@@ -70,7 +71,7 @@ class CharacterAction : public Component {
   UpdateFunc update_func_ = &CharacterAction::Inert;
   Ref<Animator> animator_;
   Ref<Animator> text_anim_;
-  Ref<GameMode> game_mode_;
+  InterfaceRef<PlayMode> game_mode_;
   Action callback_ = NoAction();
   bool isinit_ = false;
 

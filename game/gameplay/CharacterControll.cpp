@@ -2,11 +2,9 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
-#include "game/flow/GameMode.h"
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/ColorTemplates.h"
 #include "game/gameplay/HelicopterControll.h"
-#include "game/stage/GameView.h"
 
 namespace vellura {
 
@@ -65,7 +63,7 @@ void CharacterControll::LayOutResultRow() {
 
 void CharacterControll::Update() {
   if (!isinit_) return;
-  if (arrival_num_ >= static_cast<int>(chara_list_->size()) && game_mode_->GetState() == GameMode::STATE::PLAY)
+  if (arrival_num_ >= static_cast<int>(chara_list_->size()) && game_mode_->IsPlay())
     game_mode_->ChangeGameMode("success");
 }
 

@@ -11,16 +11,17 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/gameplay/CharacterInfo.h"
+#include "game/gameplay/PlayMode.h"
+#include "game/gameplay/PlayStage.h"
 
 namespace vellura {
 
 template <class T>
 class TypeBuilder;
-class GameMode;
-class GameView;
 
 class CharacterControll : public Component {
  public:
@@ -31,8 +32,8 @@ class CharacterControll : public Component {
 
   static void Describe(TypeBuilder<CharacterControll>& t);
 
-  void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }
-  void SetGameMode(Ref<GameMode> game_mode) { game_mode_ = game_mode; }
+  void SetGameView(InterfaceRef<PlayStage> game_view) { game_view_ = game_view; }
+  void SetGameMode(InterfaceRef<PlayMode> game_mode) { game_mode_ = game_mode; }
   void Init();
   void ClearAll();
   // Makes the people, lays out the result row and tells the fleet how many wait.
@@ -55,8 +56,8 @@ class CharacterControll : public Component {
   Vector3 result_start_{0, 0, 0};
   Vector3 result_end_{0, 0, 0};
   int arrival_num_ = 0;
-  Ref<GameMode> game_mode_;
-  Ref<GameView> game_view_;
+  InterfaceRef<PlayMode> game_mode_;
+  InterfaceRef<PlayStage> game_view_;
   bool isinit_ = false;
 
  private:

@@ -7,13 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/flow/GameMode.h"
 #include "game/gameplay/CameraControll.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
-#include "game/sound/GameEvents.h"
-#include "game/stage/GameView.h"
+#include "game/common/GameEvents.h"
 
 namespace vellura {
 namespace {
@@ -70,7 +68,7 @@ void DrawLine::CrearAll() {
 void DrawLine::HiddenLine() { clones_->SetActive(false); }
 
 void DrawLine::FixedUpdate() {
-  if (!isinit_ || game_mode_->GetState() == GameMode::STATE::HOME) return;
+  if (!isinit_ || game_mode_->IsHome()) return;
   if (!priors_->activeSelf()) priors_->SetActive(true);
   const Vector3 screen_pos = world().input().mousePosition();
   const Vector3 world_pos = ScreenToPutPosition(screen_pos);

@@ -16,9 +16,12 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
 #include "game/gameplay/HelicopterInfo.h"
+#include "game/gameplay/PlayMode.h"
+#include "game/gameplay/PlayStage.h"
 #include "game/gameplay/PriorLineInfo.h"
 
 namespace vellura {
@@ -27,8 +30,6 @@ template <class T>
 class TypeBuilder;
 class Camera;
 class CharacterControll;
-class GameMode;
-class GameView;
 class HelicopterControll;
 
 class DrawLine : public Component {
@@ -39,8 +40,8 @@ class DrawLine : public Component {
 
   static void Describe(TypeBuilder<DrawLine>& t);
 
-  void SetGameView(Ref<GameView> obj) { game_view_ = obj; }
-  void SetGameMode(Ref<GameMode> obj) { game_mode_ = obj; }
+  void SetGameView(InterfaceRef<PlayStage> obj) { game_view_ = obj; }
+  void SetGameMode(InterfaceRef<PlayMode> obj) { game_mode_ = obj; }
   void SetHeliList(std::shared_ptr<HelicopterList> list) { heli_list_ = std::move(list); }
   std::vector<Ref<GameObject>>& GetLineList() { return line_objects_; }
   void Init();
@@ -66,8 +67,8 @@ class DrawLine : public Component {
   bool is_clicked_ = false;
   std::vector<Ref<GameObject>> line_objects_;
   int current_color_ = NONE;
-  Ref<GameView> game_view_;
-  Ref<GameMode> game_mode_;
+  InterfaceRef<PlayStage> game_view_;
+  InterfaceRef<PlayMode> game_mode_;
   Ref<HelicopterControll> heli_control_;
   Ref<CharacterControll> chara_control_;
   Ref<Camera> camera_;

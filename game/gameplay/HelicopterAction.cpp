@@ -8,10 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
-#include "game/flow/GameMode.h"
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/Segment.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 
 namespace vellura {
 namespace {
@@ -60,7 +59,7 @@ void HelicopterAction::OnEnable() {
 
 void HelicopterAction::FixedUpdate() { (this->*update_func_)(); }
 
-bool HelicopterAction::InPlay() const { return game_mode_->GetState() == GameMode::STATE::PLAY; }
+bool HelicopterAction::InPlay() const { return game_mode_->IsPlay(); }
 
 const char* HelicopterAction::RoutineName() const {
   if (update_func_ == &HelicopterAction::Spawn) return "Spawn";

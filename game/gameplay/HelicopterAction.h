@@ -12,9 +12,11 @@
 // own object; a trigger collider there reports the contacts.
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
+#include "game/gameplay/PlayMode.h"
 
 namespace vellura {
 
@@ -22,7 +24,6 @@ template <class T>
 class TypeBuilder;
 class Animator;
 class CharacterAction;
-class GameMode;
 
 class HelicopterAction : public Component {
  public:
@@ -43,7 +44,7 @@ class HelicopterAction : public Component {
   void SetColor(int color) { color_ = color; }
   int GetColor() const { return color_; }
   void SetIdlePos(const Vector3& pos) { idle_pos_ = pos; }
-  void SetGameMode(Ref<GameMode> game_mode) { game_mode_ = game_mode; }
+  void SetGameMode(InterfaceRef<PlayMode> game_mode) { game_mode_ = game_mode; }
   void SetCallback(Action func) { callback_ = std::move(func); }
   void ClearAll() { Init(); }
   void SetLineParent(Ref<GameObject> obj) { line_parent_ = obj; }
@@ -88,7 +89,7 @@ class HelicopterAction : public Component {
   UpdateFunc update_func_ = &HelicopterAction::Inert;
   Ref<Animator> animator_;
   Ref<Animator> ladder_anim_;
-  Ref<GameMode> game_mode_;
+  InterfaceRef<PlayMode> game_mode_;
   Action callback_ = NoAction();
   bool isinit_ = false;
 

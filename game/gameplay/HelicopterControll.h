@@ -11,15 +11,16 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "game/gameplay/HelicopterInfo.h"
+#include "game/gameplay/PlayMode.h"
+#include "game/gameplay/PlayStage.h"
 
 namespace vellura {
 
 template <class T>
 class TypeBuilder;
-class GameMode;
-class GameView;
 
 class HelicopterControll : public Component {
  public:
@@ -30,8 +31,8 @@ class HelicopterControll : public Component {
 
   static void Describe(TypeBuilder<HelicopterControll>& t);
 
-  void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }
-  void SetGameMode(Ref<GameMode> game_mode) { game_mode_ = game_mode; }
+  void SetGameView(InterfaceRef<PlayStage> game_view) { game_view_ = game_view; }
+  void SetGameMode(InterfaceRef<PlayMode> game_mode) { game_mode_ = game_mode; }
   void Init();
   void ClearAll();
   // Makes one helicopter per record, in list order, and keeps the records.
@@ -49,8 +50,8 @@ class HelicopterControll : public Component {
   std::shared_ptr<HelicopterList> heli_list_ = std::make_shared<HelicopterList>();
   int arrival_num_ = 0;
   int need_rescue_num_ = 0;
-  Ref<GameMode> game_mode_;
-  Ref<GameView> game_view_;
+  InterfaceRef<PlayMode> game_mode_;
+  InterfaceRef<PlayStage> game_view_;
   bool isinit_ = false;
 };
 

@@ -5,7 +5,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/sound/SoundSEBase.h"
 #include "game/sound/SoundSetting.h"
 

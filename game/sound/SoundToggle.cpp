@@ -5,7 +5,7 @@
 #include "engine/io/Store.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/sound/SoundBGMBase.h"
 #include "game/sound/SoundSEBase.h"
 #include "game/sound/SoundSetting.h"

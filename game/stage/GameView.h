@@ -5,7 +5,11 @@
 // The controllers reach one another through it.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
-#include "game/flow/Callbacks.h"
+#include "engine/core/InterfaceRef.h"
+#include "game/common/Callbacks.h"
+#include "game/gameplay/PlayStage.h"
+#include "game/ui/GameUIHost.h"
+#include "game/ui/RunningGame.h"
 
 namespace vellura {
 
@@ -14,13 +18,12 @@ class TypeBuilder;
 class CameraControll;
 class CharacterControll;
 class DrawLine;
-class GameMain;
 class GameUI;
 class HelicopterControll;
 class MapData;
 class StageControll;
 
-class GameView : public Component {
+class GameView : public Component, public PlayStage, public GameUIHost {
  public:
   static void Describe(TypeBuilder<GameView>& t);
 
@@ -35,11 +38,11 @@ class GameView : public Component {
   // Builds the given stage; a negative number keeps the previous developer stage.
   void StartDevelopStage(int _dev_stage_idx, CommandIntCallback _callback);
 
-  void SetGameMain(Ref<GameMain> obj) { game_main_ = obj; }
-  Ref<GameMain> GetGameMain() const { return game_main_; }
-  Ref<CameraControll> GetCamera() const { return camera_control_; }
-  Ref<HelicopterControll> GetHelicopter() const { return heli_control_; }
-  Ref<CharacterControll> GetCharacter() const { return chara_control_; }
+  void SetGameMain(InterfaceRef<RunningGame> obj) { game_main_ = obj; }
+  InterfaceRef<RunningGame> GetGameMain() const override { return game_main_; }
+  Ref<CameraControll> GetCamera() const override { return camera_control_; }
+  Ref<HelicopterControll> GetHelicopter() const override { return heli_control_; }
+  Ref<CharacterControll> GetCharacter() const override { return chara_control_; }
   Ref<StageControll> GetStage() const { return stage_control_; }
   Ref<DrawLine> GetDrawLine() const { return draw_line_; }
   Ref<GameUI> GetGameUI() const { return game_ui_; }
@@ -57,7 +60,7 @@ class GameView : public Component {
   CommandIntCallback callback_ = NoCommandInt();
   int current_stage_idx = 0;
   int dev_stage_idx = 0;
-  Ref<GameMain> game_main_;
+  InterfaceRef<RunningGame> game_main_;
   Ref<CameraControll> camera_control_;
   Ref<HelicopterControll> heli_control_;
   Ref<CharacterControll> chara_control_;

@@ -6,7 +6,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Resources.h"
-#include "game/flow/GlobalObject.h"
+#include "game/common/GlobalObject.h"
 #include "game/stage_data/ParseMapSheets.h"
 
 namespace vellura {

@@ -12,7 +12,7 @@
 
 #include "engine/core/Component.h"
 #include "engine/core/ComponentType.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 #include "game/stage_data/BlockDataList.h"
 #include "game/stage_data/TextAsset.h"
 

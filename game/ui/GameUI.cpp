@@ -2,9 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "game/flow/GameMain.h"
-#include "game/sound/GameEvents.h"
-#include "game/stage/GameView.h"
+#include "game/common/GameEvents.h"
 
 namespace vellura {
 

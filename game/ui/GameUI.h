@@ -4,19 +4,20 @@
 // the reset button, which builds the current stage anew.
 #include <string>
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
+#include "game/ui/GameUIHost.h"
 #include "game/ui/UIBase.h"
 
 namespace vellura {
 
 class GameObject;
-class GameView;
 
 class GameUI : public UIBase {
  public:
   static void Describe(TypeBuilder<GameUI>& t);
 
-  void SetGameView(Ref<GameView> obj) { game_view_ = obj; }
+  void SetGameView(InterfaceRef<GameUIHost> obj) { game_view_ = obj; }
   void Init();
   void ClearAll() {}
   void SetVisibleUI(bool active);
@@ -27,7 +28,7 @@ class GameUI : public UIBase {
   // The "ResetButton" click: restarts the running game; "Stage_Index" stays.
   void OnReset();
 
-  Ref<GameView> game_view_;  // set by the stage view before Init
+  InterfaceRef<GameUIHost> game_view_;  // set by the stage view before Init
 
  private:
   Ref<GameObject> size_;

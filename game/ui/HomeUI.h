@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "engine/core/Ref.h"
-#include "game/flow/Callbacks.h"
+#include "game/common/Callbacks.h"
 #include "game/ui/UIBase.h"
 
 namespace vellura {

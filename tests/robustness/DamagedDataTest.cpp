@@ -18,7 +18,7 @@
 
 #include "app/StateDump.h"
 #include "engine/io/Store.h"
-#include "game/ui/DeveloperAccess.h"
+#include "game/developer/DeveloperAccess.h"
 #include "tests/robustness/DataCopy.h"
 #include "tests/robustness/HeadlessPlayer.h"
 

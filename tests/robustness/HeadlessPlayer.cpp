@@ -19,7 +19,7 @@
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
 #include "game/stage/StageState.h"
-#include "game/ui/DevTop.h"
+#include "game/developer/DevTop.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {

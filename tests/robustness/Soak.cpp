@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <iterator>
 
-#include "game/ui/DeveloperAccess.h"
+#include "game/developer/DeveloperAccess.h"
 #include "tests/robustness/MemoryProbe.h"
 #include "tests/robustness/SoakSession.h"
 #include "tests/support/TestWorld.h"

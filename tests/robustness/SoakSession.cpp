@@ -3,7 +3,7 @@
 #include "game/analytics/AnalyticsService.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterInfo.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/sound/GameSound.h"
 #include "tests/robustness/MemoryProbe.h"
 

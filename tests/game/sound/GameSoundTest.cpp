@@ -10,7 +10,7 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/sound/RegisterSound.h"
 #include "game/sound/SoundSEBase.h"
 #include "game/sound/SoundSetting.h"

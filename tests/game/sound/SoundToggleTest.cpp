@@ -11,7 +11,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
-#include "game/sound/GameEvents.h"
+#include "game/common/GameEvents.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
 #include "game/sound/SoundSEBase.h"

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/Error.h"
-#include "game/flow/GlobalObject.h"
+#include "game/common/GlobalObject.h"
 #include "game/stage_data/MapControll.h"
 #include "game/stage_data/MapObjectSetting.h"
 #include "tests/game/stage_data/StageDataTesting.h"

@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/core/Error.h"
-#include "game/flow/GlobalObject.h"
+#include "game/common/GlobalObject.h"
 #include "tests/game/stage_data/StageDataTesting.h"
 #include "tests/support/TestWorld.h"
 

@@ -4,7 +4,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "engine/render/RenderComponents.h"
-#include "game/flow/GlobalObject.h"
+#include "game/common/GlobalObject.h"
 #include "game/stage_data/RegisterStageData.h"
 
 namespace vellura::test {

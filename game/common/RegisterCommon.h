@@ -1,0 +1,5 @@
+#pragma once
+namespace vellura {
+// Registers the component types every part of the game shares (GlobalObject).
+void RegisterCommonComponents();
+}  // namespace vellura

@@ -1,0 +1,203 @@
+// Strokes turned into lines: which helicopter a press selects, how points are
+// spaced, a stroke thrown away at the screen edge, and when "play" goes out.
+#include <gtest/gtest.h>
+
+#include "engine/core/World.h"
+#include "game/gameplay/DrawLine.h"
+#include "game/gameplay/HelicopterAction.h"
+#include "game/gameplay/HelicopterControll.h"
+#include "game/stage/GameView.h"
+#include "tests/support/game/MiniGame.h"
+
+namespace vellura::test {
+namespace {
+
+using Options = MiniGame::Options;
+
+// Somebody far off waits, so the flight does not succeed at once.
+const std::string kBystander = "[" + Person(3, 5, 9) + "]";
+
+Options TwoHelicopters(const std::string& draw_line = "", float apart = 4.0f) {
+  Options o;
+  o.stages = {{Record("[" + Heli(0, -apart / 2, -6) + ", " + Heli(1, apart / 2, -6) + "]", kBystander)}};
+  o.draw_line = draw_line;
+  return o;
+}
+
+Ref<GameObject> LineOf(MiniGame& g, int heli) { return g.heli(heli).GetLineParent(); }
+
+std::vector<Vector3> Points(const GameObject& line) {
+  std::vector<Vector3> out;
+  for (int i = 0; i < line.childCount(); ++i) out.push_back(line.GetChild(i).transform().position());
+  return out;
+}
+
+void ExpectNear(const Vector3& a, const Vector3& b) {
+  EXPECT_NEAR(a.x, b.x, 1e-3f);
+  EXPECT_NEAR(a.y, b.y, 1e-3f);
+  EXPECT_NEAR(a.z, b.z, 1e-3f);
+}
+
+TEST(DrawLineSpacing, PointsLaidInOneStepDependOnHowFarThePointerMoved) {
+  struct Case {
+    const char* draw_line;
+    float move;                        // along x, in one fixed step
+    std::vector<float> new_points_x;   // relative to the first point
+  };
+  const Case cases[] = {
+      {"", 2.5f, {1.25f, 2.5f}},  // two points 1.25 apart, the second under the pointer
+      {"", 0.9f, {}},             // less than one spacing: nothing yet
+      {"", 1.1f, {1.1f}},         // one spacing and a little: one point, under the pointer
+      {"\"distance_\": 0", 3.0f, {}},  // a spacing of 0 never lays fill points
+  };
+  for (const Case& c : cases) {
+    MiniGame g(TwoHelicopters(c.draw_line));
+    g.StartAndWaitForLines();
+    g.Down(-2, -6);
+    ASSERT_TRUE(LineOf(g, 0)) << c.draw_line << " " << c.move;
+    const Vector3 first = Points(*LineOf(g, 0)).at(0);
+    ExpectNear(first, {-2, 0, -6});
+    g.Move(-2 + c.move, -6);
+    const std::vector<Vector3> points = Points(*LineOf(g, 0));
+    ASSERT_EQ(points.size(), c.new_points_x.size() + 1) << c.draw_line << " " << c.move;
+    for (size_t i = 0; i < c.new_points_x.size(); ++i) ExpectNear(points[i + 1], first + Vector3{c.new_points_x[i], 0, 0});
+  }
+}
+
+TEST(DrawLineSpacing, AShortMoveKeepsCountingFromTheLastPoint) {
+  MiniGame g(TwoHelicopters());
+  g.StartAndWaitForLines();
+  g.Down(-2, -6);
+  g.Move(-2 + 0.9f, -6);
+  EXPECT_EQ(LineOf(g, 0)->childCount(), 1);
+  g.Move(-2 + 1.3f, -6);  // 1.3 from the first point, though only 0.4 from the last pointer
+  ASSERT_EQ(LineOf(g, 0)->childCount(), 2);
+  ExpectNear(LineOf(g, 0)->GetChild(1).transform().position(), {-2 + 1.3f, 0, -6});
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(DrawLineSelection, APressSelectsTheFirstHelicopterInRangeMeasuredAcrossTheGround) {
+  struct Case {
+    std::string helis;
+    Vector2 press;
+    int selected_color;  // -1: nobody
+  };
+  const Case cases[] = {
+      // Both within reach: the earlier one in the fleet list wins.
+      {"[" + Heli(1, 0, -6) + ", " + Heli(0, 1, -6) + "]", {0.6f, -6}, 1},
+      {"[" + Heli(0, 1, -6) + ", " + Heli(1, 0, -6) + "]", {0.6f, -6}, 0},
+      // Waiting 5 units above the press: only x and z count, so this is distance 0.
+      {"[" + Heli(2, 3, -6, 5) + ", " + Heli(3, -3, -6) + "]", {3, -6}, 2},
+      // Out of reach of both.
+      {"[" + Heli(0, -3, -6) + ", " + Heli(1, 3, -6) + "]", {0, -6}, -1},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.stages = {{Record(c.helis, kBystander)}};
+    MiniGame g(o);
+    g.StartAndWaitForLines();
+    g.Down(c.press.x, c.press.y);
+    DrawLine& d = g.draw();
+    EXPECT_EQ(d.current_color_, c.selected_color) << c.helis;
+    EXPECT_EQ(d.is_clicked_, c.selected_color != -1) << c.helis;
+    if (c.selected_color == -1) {
+      EXPECT_EQ(d.subject_heli_, nullptr);
+    } else {
+      ASSERT_NE(d.subject_heli_, nullptr);
+      EXPECT_EQ(d.subject_heli_->type, c.selected_color);
+      EXPECT_TRUE(d.subject_heli_->action_->GetLineParent()) << "the line belongs to it from its first point";
+    }
+  }
+}
+
+TEST(DrawLineSelection, AHelicopterThatHoldsALineIsPassedOver) {
+  MiniGame g(TwoHelicopters("", 2.0f));
+  g.StartAndWaitForLines();
+  g.Stroke({{-1, -6}, {-1, -3}});
+  ASSERT_TRUE(LineOf(g, 0));
+  g.Down(-0.2f, -6);  // within reach of both; red has its line, so blue is taken
+  EXPECT_EQ(g.draw().current_color_, 1);
+}
+
+TEST(DrawLineStroke, ReachingTheScreenEdgeThrowsTheStrokeAwayAndTheHelicopterCanStartAgain) {
+  MiniGame g(TwoHelicopters());
+  g.StartAndWaitForLines();
+  g.Down(-2, -6);
+  g.Move(-2, -4);
+  g.Move(-2, -2);
+  const Ref<GameObject> line = LineOf(g, 0);
+  ASSERT_TRUE(line);
+  ASSERT_EQ(line->childCount(), 5);
+  g.MovePixel({0.0f, g.Pixel(-2, -2).y});  // x = 0 is on the edge, not inside
+  DrawLine& d = g.draw();
+  EXPECT_FALSE(line) << "the line and its points are destroyed";
+  EXPECT_FALSE(LineOf(g, 0));
+  EXPECT_FALSE(d.is_clicked_);
+  EXPECT_EQ(d.current_color_, -1);
+  EXPECT_EQ(d.subject_heli_, g.fleet().GetHelicopters()->at(0)) << "the selection stays";
+  g.Up();
+  EXPECT_EQ(d.calc_heli_num_, 0) << "the release accepts nothing";
+  EXPECT_EQ(d.subject_heli_, g.fleet().GetHelicopters()->at(0));
+  g.Stroke({{-2, -6}, {-2, -3}});
+  ASSERT_TRUE(LineOf(g, 0));
+  EXPECT_GE(LineOf(g, 0)->childCount(), 3);
+  EXPECT_EQ(d.calc_heli_num_, 1);
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(DrawLineStroke, APressAndReleaseInOneFrameLaysNothingAndCountsNothing) {
+  MiniGame g(TwoHelicopters());
+  g.StartAndWaitForLines();
+  const Vector2 p = g.Pixel(-2, -6);
+  g.Frame({{PointerEvent::Type::kDown, p.x, p.y}, {PointerEvent::Type::kUp, p.x, p.y}});
+  DrawLine& d = g.draw();
+  EXPECT_FALSE(LineOf(g, 0));
+  EXPECT_EQ(d.calc_heli_num_, 0);
+  EXPECT_FALSE(d.is_clicked_);
+  EXPECT_EQ(d.current_color_, -1);
+  EXPECT_TRUE(g.heli(0).effect_->Child("Circle01").activeSelf()) << "the guide effect is back";
+}
+
+TEST(DrawLinePlay, PlayGoesOutOnceWhenTheLastStrokeIsReleased) {
+  MiniGame g(TwoHelicopters());
+  g.StartAndWaitForLines();
+  g.Stroke({{-2, -6}, {-2, -2}});
+  EXPECT_EQ(g.Events(ProgressionStatus::Start), 0);
+  EXPECT_EQ(g.State(), GameMode::STATE::IDLE);
+  g.Stroke({{2, -6}, {2, -2}});
+  EXPECT_EQ(g.Events(ProgressionStatus::Start), 1);
+  EXPECT_EQ(g.State(), GameMode::STATE::PLAY);
+  EXPECT_EQ(g.draw().subject_heli_, nullptr);
+  g.Stroke({{2, -6}, {2, -5}});  // in PLAY every helicopter holds a line: nothing to select
+  g.Stroke({{0, 0}, {1, 1}});
+  EXPECT_EQ(g.Events(ProgressionStatus::Start), 1);
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(DrawLinePlay, PreDrawnLinesCountSoTheOneStrokeLeftStartsTheFlight) {
+  Options o;
+  o.stages = {{Record("[" + Heli(0, -2, -6) + ", " + Heli(1, 2, -6) + ", " + Heli(2, 0, -8) + "]", kBystander, "[]",
+                      R"([{"color_": 0, "parent_": "Main/GameView/DrawLine/Priors/Stage0/Red"},
+                          {"color_": 2, "parent_": "Main/GameView/DrawLine/Priors/Stage0/Green"}])")}};
+  o.priors = R"([{"name": "Stage0", "active": false, "children": [)" +
+             PriorLineObject("Red", {{-2, -5}, {-2, -4}, {-2, -3}}) + ", " +
+             PriorLineObject("Green", {{0, -7}, {0, -6}}) + "]}]";
+  MiniGame g(o);
+  g.StartAndWaitForLines();
+  EXPECT_EQ(g.draw().calc_heli_num_, 2);
+  EXPECT_TRUE(g.heli(0).GetLineParent());
+  EXPECT_FALSE(g.heli(0).effect_->Child("Circle01").activeSelf()) << "no guide on a helicopter with a line";
+  g.Stroke({{2, -6}, {2, -2}});
+  EXPECT_EQ(g.Events(ProgressionStatus::Start), 1);
+  EXPECT_EQ(g.State(), GameMode::STATE::PLAY);
+  // A new start clears every line and hides every pre-drawn group before building.
+  g.view().ClearAll();
+  DrawLine& d = g.draw();
+  EXPECT_EQ(d.clones_->childCount(), 0);
+  EXPECT_FALSE(g.world().Child("Main/GameView/DrawLine/Priors/Stage0").activeSelf());
+  EXPECT_EQ(d.calc_heli_num_, 0);
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+}  // namespace
+}  // namespace vellura::test

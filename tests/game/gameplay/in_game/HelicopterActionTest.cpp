@@ -1,0 +1,242 @@
+// One helicopter's flight: every third point of its line, the end of the line,
+// the climb and the rescue, the roll into a turn, and crashes.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "game/flow/GameMain.h"
+#include "game/gameplay/CharacterAction.h"
+#include "game/gameplay/CharacterControll.h"
+#include "game/gameplay/DrawLine.h"
+#include "game/gameplay/HelicopterAction.h"
+#include "game/gameplay/HelicopterControll.h"
+#include "game/stage/GameView.h"
+#include "tests/support/game/MiniGame.h"
+
+namespace vellura::test {
+namespace {
+
+using Options = MiniGame::Options;
+using State = GameMode::STATE;
+
+// A line of `count` points one unit apart, eastward from (x, z).
+GameObject& MakeLine(MiniGame& g, float x, float z, int count) {
+  GameObject& line = g.world().CreateObject("TestLine", g.draw().clones_.get());
+  for (int i = 0; i < count; ++i) g.world().CreateObject("P", &line).transform().SetPosition({x + 1.0f + i, 0, z});
+  return line;
+}
+
+Options OneHelicopter(const std::string& people, const std::string& helicopter = "", const std::string& scenery = "[]") {
+  Options o;
+  o.stages = {{Record("[" + Heli(0, -5, -6) + "]", people), scenery}};
+  o.helicopter = helicopter;
+  return o;
+}
+
+const std::string kBystander = "[" + Person(3, 5, 9) + "]";
+
+TEST(HelicopterLine, EveryThirdPointIsFlownAndTheLastOneVisitedFailsTheStage) {
+  struct Case {
+    int points;
+    std::vector<int> visited;
+  };
+  const Case cases[] = {{10, {0, 3, 6, 9}}, {8, {0, 3, 6}}, {1, {0}}};
+  for (const Case& c : cases) {
+    MiniGame g(OneHelicopter(kBystander));
+    g.StartAndWaitForLines();
+    GameObject& line = MakeLine(g, -5, -6, c.points);
+    HelicopterAction& heli = g.heli(0);
+    heli.SetLineParent(&line);
+    g.mode().ChangeGameMode("play");
+    std::vector<int> targets;
+    int fail_frame_target = -1;
+    for (int frame = 0; frame < 400 && g.State() == State::PLAY; ++frame) {
+      if (targets.empty() || targets.back() != heli.current_line_index_) targets.push_back(heli.current_line_index_);
+      g.Frame();
+      if (g.State() == State::FAIL) fail_frame_target = targets.back();
+    }
+    EXPECT_EQ(targets, c.visited) << c.points << " points";
+    EXPECT_EQ(g.State(), State::FAIL);
+    EXPECT_EQ(g.Events(ProgressionStatus::Fail), 1) << "sent once";
+    EXPECT_EQ(heli.current_line_index_, c.points - 1);
+    // It reached the last visited point on that very step, and went no further.
+    EXPECT_EQ(fail_frame_target, c.visited.back());
+    const Vector3 last = line.GetChild(c.visited.back()).transform().position();
+    EXPECT_LT(vec::Distance(heli.transform().position(), last), 0.2f);
+    g.Frames(60);
+    EXPECT_EQ(g.Events(ProgressionStatus::Fail), 1);
+    EXPECT_EQ(g.Errors(), 0);
+  }
+}
+
+TEST(HelicopterRescue, TouchingItsPersonClimbsToHeightSixtyAndPicksThePersonUpAfterTheRescueTime) {
+  MiniGame g(OneHelicopter("[" + Person(0, 0, -6) + "]"));
+  g.StartAndWaitForLines();
+  HelicopterAction& heli = g.heli(0);
+  CharacterAction& person = *g.people().GetCharacters()->at(0)->action_;
+  heli.SetLineParent(&MakeLine(g, -5, -6, 12));  // straight through the person and on
+  g.mode().ChangeGameMode("play");
+  ASSERT_TRUE(g.FramesUntil([&] { return std::string(heli.RoutineName()) == "Rescue"; }, 300));
+  EXPECT_EQ(heli.GetRescueNum(), 1);
+  EXPECT_FALSE(heli.shadow_->activeSelf());
+  EXPECT_EQ(heli.rescue_pos_, (Vector3{0, HelicopterAction::RESCUE_POS_Y, -6}));
+  ASSERT_TRUE(g.FramesUntil([&] { return std::string(heli.RoutineName()) == "Inert"; }, 300));
+  const Vector3 hover = heli.transform().position();
+  EXPECT_LT(vec::Distance(hover, heli.rescue_pos_), 0.5f) << "within the rescue range";
+  EXPECT_GT(hover.y, 59.0f);
+  const double reached = g.world().time().Now();
+  ASSERT_TRUE(g.FramesUntil([&] { return person.IsRescue(); }, 300));
+  EXPECT_NEAR(g.world().time().Now() - reached, 1.0, MiniGame::kStep + 1e-6) << "rescue_time_ later";
+  EXPECT_EQ(person.heli_transform_.get(), &heli.gameObject());
+  g.Frames(2);
+  EXPECT_EQ(g.State(), State::SUCCESS);
+  EXPECT_EQ(g.Events(ProgressionStatus::Complete), 1);
+  // It hovers on: its line never fails the stage.
+  g.Frames(200);
+  EXPECT_EQ(heli.transform().position(), hover);
+  EXPECT_EQ(g.Events(ProgressionStatus::Fail), 0);
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(HelicopterRescue, PeopleOfAnotherColourAndTheUnionPointAreFlownThrough) {
+  Options o = OneHelicopter("[" + Person(1, -2, -6) + ", " + Person(0, 4, 9) + "]");
+  MiniGame g(o);
+  // Move the union point onto the line.
+  g.world().Child("Main/GameView/StageControl/Common/UnionPoint").transform().SetPosition({0, 0, -6});
+  g.StartAndWaitForLines();
+  HelicopterAction& heli = g.heli(0);
+  heli.SetLineParent(&MakeLine(g, -5, -6, 10));
+  g.mode().ChangeGameMode("play");
+  ASSERT_TRUE(g.FramesUntil([&] { return g.State() != State::PLAY; }, 400));
+  EXPECT_EQ(g.Events(ProgressionStatus::Fail), 1) << "it ran out of line";
+  EXPECT_EQ(heli.current_line_index_, 9);
+  EXPECT_EQ(heli.GetRescueNum(), 0);
+}
+
+TEST(HelicopterRoll, TheRollStepsByTiltSpeedAndIsHeldAtThirtyDegreesEitherSide) {
+  struct Case {
+    float target_x;  // far to the right or to the left
+    float first, second, held;
+  };
+  const Case cases[] = {{40, 358.8f, 357.6f, 330.0f}, {-40, 1.2f, 2.4f, 30.0f}};
+  for (const Case& c : cases) {
+    // No heading turn, so the target stays on the same side throughout.
+    MiniGame g(OneHelicopter(kBystander, "\"rot_speed_\": 0"));
+    g.StartAndWaitForLines();
+    HelicopterAction& heli = g.heli(0);
+    GameObject& line = g.world().CreateObject("TestLine", g.draw().clones_.get());
+    g.world().CreateObject("P", &line).transform().SetPosition({c.target_x, 0, -6});
+    heli.SetLineParent(&line);
+    g.mode().ChangeGameMode("play");
+    g.Frame();  // Idle hands over to the line flight
+    std::vector<float> rolls;
+    for (int i = 0; i < 40; ++i) {
+      g.Frame();
+      rolls.push_back(heli.tilt_->transform().eulerAngles().z);
+    }
+    EXPECT_NEAR(rolls[0], c.first, 1e-3f) << c.target_x;
+    EXPECT_NEAR(rolls[1], c.second, 1e-3f) << c.target_x;
+    EXPECT_NEAR(rolls[20], c.first + (c.second - c.first) * 20, 1e-2f) << c.target_x;
+    for (size_t i = 26; i < rolls.size(); ++i) EXPECT_NEAR(rolls[i], c.held, 1e-3f) << c.target_x << " step " << i;
+  }
+}
+
+TEST(HelicopterHeading, TheHelicopterTurnsAboutTheVerticalTowardWhereItFlies) {
+  Options o;
+  o.stages = {{Record(R"([{"type": 0, "start_pos_": [5, 0, -8], "spawn_pos_": [-5, 0, -8]}])", kBystander)}};
+  MiniGame g(o);
+  g.main().StartGame(nullptr);
+  HelicopterAction& heli = g.heli(0);
+  float last_x = 0.0f;
+  for (int i = 0; i < 30; ++i) {
+    g.Frame();
+    const Vector3 forward = heli.transform().forward();
+    EXPECT_GE(forward.x, last_x - 1e-5f) << "it keeps turning the same way, step " << i;
+    EXPECT_NEAR(forward.y, 0.0f, 1e-4f) << "no pitch";
+    last_x = forward.x;
+  }
+  EXPECT_GT(last_x, 0.95f) << "it faces east, where its waiting position lies";
+}
+
+TEST(HelicopterHeading, AnArrivalRadiusOfZeroKeepsItOnItsTargetFacingAheadWithoutGoingWrong) {
+  // Arrived but never "within" a radius of 0: it stays in its approach, on the target,
+  // turning toward a zero direction every step.
+  MiniGame g(OneHelicopter(kBystander, "\"end_range_\": 0"));
+  g.main().StartGame(nullptr);
+  HelicopterAction& heli = g.heli(0);
+  heli.transform().SetRotation(Quaternion::AngleAxis(70.0f, vec::kUp));
+  g.Frames(60);
+  EXPECT_EQ(std::string(heli.RoutineName()), "Spawn");
+  EXPECT_EQ(heli.transform().position(), (Vector3{-5, 0, -6}));
+  const Quaternion q = heli.transform().rotation();
+  EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y) && std::isfinite(q.z) && std::isfinite(q.w));
+  EXPECT_NEAR(heli.transform().forward().z, 1.0f, 1e-3f) << "a zero direction looks straight ahead";
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(HelicopterCrash, TouchingABuildingFreezesTheHelicopterAndFailsTheStageAfterTheDestroyTime) {
+  const std::string tower = R"([{"name": "Tower", "position": [-1, 4, -6], "scale": [1, 8, 1], "components": [{"type": "BoxCollider"}]}])";
+  MiniGame g(OneHelicopter(kBystander, "", tower));
+  g.StartAndWaitForLines();
+  HelicopterAction& heli = g.heli(0);
+  Ref<GameObject> heli_object = &heli.gameObject();
+  heli.SetLineParent(&MakeLine(g, -5, -6, 10));
+  g.mode().ChangeGameMode("play");
+  ASSERT_TRUE(g.FramesUntil([&] { return std::string(heli.RoutineName()) == "Inert"; }, 300));
+  const double contact = g.world().time().Now();
+  const Vector3 wreck = heli.transform().position();
+  g.Frames(10);
+  EXPECT_EQ(heli.transform().position(), wreck) << "frozen where it hit";
+  ASSERT_TRUE(g.FramesUntil([&] { return g.State() == State::FAIL; }, 300));
+  EXPECT_NEAR(g.world().time().Now() - contact, 1.0, MiniGame::kStep + 1e-6) << "destroy_time_ later";
+  EXPECT_EQ(g.Events(ProgressionStatus::Fail), 1);
+  EXPECT_FALSE(heli_object) << "the helicopter is gone";
+  GameObject& clones = *g.fleet().clones_;
+  ASSERT_EQ(clones.childCount(), 1) << "the wreck in the helicopter's place";
+  GameObject& crash = clones.GetChild(0);
+  EXPECT_EQ(crash.name(), "Crash");
+  EXPECT_EQ(crash.transform().position(), wreck);
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(HelicopterCrash, TwoHelicoptersThatMeetBothCrashAndBothFail) {
+  Options o;
+  o.stages = {{Record("[" + Heli(0, -4, -6) + ", " + Heli(1, 4, -6) + "]", kBystander)}};
+  MiniGame g(o);
+  g.StartAndWaitForLines();
+  g.Stroke({{-4, -6}, {4, -6}});
+  g.Stroke({{4, -6}, {-4, -6}});
+  ASSERT_EQ(g.State(), State::PLAY);
+  ASSERT_TRUE(g.FramesUntil([&] { return g.State() == State::FAIL; }, 400));
+  g.Frames(5);
+  EXPECT_EQ(g.Events(ProgressionStatus::Fail), 2) << "each reports its own crash";
+  for (const HelicopterInfo* h : *g.fleet().GetHelicopters()) EXPECT_FALSE(h->action_);
+}
+
+TEST(HelicopterContacts, OverlapsOutsideThePlayAreIgnored) {
+  // Two helicopters fly in through each other, and wait on top of their people.
+  Options o;
+  o.stages = {{Record(R"([{"type": 0, "start_pos_": [-3, 0, -6], "spawn_pos_": [3, 0, -6]},
+                          {"type": 1, "start_pos_": [3, 0, -6], "spawn_pos_": [-3, 0, -6]}])",
+                      "[" + Person(0, -3, -6) + ", " + Person(1, 3, -6) + "]")}};
+  MiniGame g(o);
+  g.StartAndWaitForLines();
+  for (int i = 0; i < 2; ++i) {
+    EXPECT_EQ(std::string(g.heli(i).RoutineName()), "Idle");
+    EXPECT_EQ(g.heli(i).GetRescueNum(), 0);
+  }
+  EXPECT_EQ(g.State(), State::IDLE);
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(HelicopterSpawn, ASpawnAtTheWaitingPositionWaitsFromTheFirstStep) {
+  MiniGame g(OneHelicopter(kBystander));
+  g.main().StartGame(nullptr);
+  g.Frame();
+  EXPECT_EQ(std::string(g.heli(0).RoutineName()), "Idle");
+  EXPECT_TRUE(g.heli(0).effect_->activeSelf()) << "the guide shows while it waits for a line";
+}
+
+}  // namespace
+}  // namespace vellura::test
