@@ -1,0 +1,120 @@
+# Checks that the game's libraries point one way:
+#   cmake -DROOT=<source folder> -P cmake/CheckLayers.cmake
+# Each folder ROOT/game/<name>/ is the library game_<name>, whose CMakeLists.txt
+# declares what it uses (`vellura_module(game_<name> ... DEPS ...)`). The check
+# fails, naming each fault, when
+#   - the declared game libraries depend on each other in a cycle, or
+#   - a source of one folder includes a header of a game folder its library
+#     does not depend on, directly or through what it declares (a folder of a
+#     layer above it, or one beside it that it never declared), or
+#   - the engine includes the game or the entry points, or the game includes the
+#     entry points (app/).
+cmake_minimum_required(VERSION 3.20)
+
+if(NOT DEFINED ROOT)
+  message(FATAL_ERROR "CheckLayers: give -DROOT=<source folder>")
+endif()
+
+# One fault, on a line of its own; the check fails at the end.
+function(fault text)
+  message(NOTICE "layers: ${text}")
+  set_property(GLOBAL PROPERTY layers_failed TRUE)
+endfunction()
+
+# The game libraries that game/<folder>/CMakeLists.txt declares as dependencies.
+function(declared_game_deps folder out)
+  file(READ "${ROOT}/game/${folder}/CMakeLists.txt" text)
+  string(REGEX MATCH "vellura_module\\(game_${folder}[^)]*\\)" call "${text}")
+  if(call STREQUAL "")
+    fault("game/${folder}/CMakeLists.txt: no vellura_module(game_${folder} ...)")
+  endif()
+  string(REGEX REPLACE "[ \t\r\n]+" ";" words "${call}")
+  set(deps "")
+  set(in_deps FALSE)
+  foreach(word ${words})
+    string(REPLACE ")" "" word "${word}")
+    if(word STREQUAL "DEPS")
+      set(in_deps TRUE)
+    elseif(in_deps AND word MATCHES "^game_(.+)$")
+      list(APPEND deps "${CMAKE_MATCH_1}")
+    endif()
+  endforeach()
+  set(${out} "${deps}" PARENT_SCOPE)
+endfunction()
+
+# Depth-first walk from `folder`; a folder met again on the current path closes a cycle.
+function(walk folder path)
+  if(folder IN_LIST path)
+    list(APPEND path "${folder}")
+    list(JOIN path " -> game_" cycle)
+    fault("cycle: game_${cycle}")
+    return()
+  endif()
+  get_property(done GLOBAL PROPERTY reach_${folder} SET)
+  if(done)
+    return()
+  endif()
+  list(APPEND path "${folder}")
+  set(reach "")
+  foreach(dep ${deps_${folder}})
+    if(NOT EXISTS "${ROOT}/game/${dep}/CMakeLists.txt")
+      fault("game/${folder}/CMakeLists.txt: declares game_${dep}, which has no folder")
+      continue()
+    endif()
+    walk("${dep}" "${path}")
+    get_property(below GLOBAL PROPERTY reach_${dep})
+    list(APPEND reach "${dep}" ${below})
+  endforeach()
+  list(REMOVE_DUPLICATES reach)
+  set_property(GLOBAL PROPERTY reach_${folder} "${reach}")
+endfunction()
+
+set_property(GLOBAL PROPERTY layers_failed FALSE)
+file(GLOB listed RELATIVE "${ROOT}/game" "${ROOT}/game/*/CMakeLists.txt")
+set(folders "")
+foreach(entry ${listed})
+  get_filename_component(folder "${entry}" DIRECTORY)
+  list(APPEND folders "${folder}")
+  declared_game_deps("${folder}" deps_${folder})
+endforeach()
+foreach(folder ${folders})
+  walk("${folder}" "")
+endforeach()
+
+foreach(folder ${folders})
+  get_property(reach GLOBAL PROPERTY reach_${folder})
+  file(GLOB sources "${ROOT}/game/${folder}/*.h" "${ROOT}/game/${folder}/*.cpp" "${ROOT}/game/${folder}/*.inl")
+  foreach(source ${sources})
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"game/[a-z_]+/")
+    foreach(line ${includes})
+      string(REGEX MATCH "\"game/([a-z_]+)/([^\"]*)\"" header "${line}")
+      set(used "${CMAKE_MATCH_1}")
+      if(NOT used STREQUAL folder AND NOT used IN_LIST reach)
+        file(RELATIVE_PATH shown "${ROOT}" "${source}")
+        fault("${shown}: includes game/${used}/${CMAKE_MATCH_2}, but game_${folder} does not depend on game_${used}")
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+# Includes of `above` (a regular expression of folders) from sources below `tree`.
+function(forbid tree above)
+  file(GLOB_RECURSE sources "${ROOT}/${tree}/*.h" "${ROOT}/${tree}/*.cpp" "${ROOT}/${tree}/*.inl")
+  foreach(source ${sources})
+    file(STRINGS "${source}" includes REGEX "^[ \t]*#[ \t]*include[ \t]*\"(${above})/")
+    foreach(line ${includes})
+      file(RELATIVE_PATH shown "${ROOT}" "${source}")
+      string(STRIP "${line}" line)
+      fault("${shown}: ${line}: ${tree}/ never includes from the layers above it")
+    endforeach()
+  endforeach()
+endfunction()
+forbid(engine "game|app")
+forbid(game "app")
+
+get_property(failed GLOBAL PROPERTY layers_failed)
+if(failed)
+  message(FATAL_ERROR "the game's libraries do not point one way: see the lines above")
+endif()
+list(LENGTH folders count)
+message(STATUS "game layers: ${count} libraries, no cycle, every include declared")

@@ -1,0 +1,6 @@
+#pragma once
+#include "game/low/Low.h"
+
+namespace high {
+inline constexpr int kValue = 1;
+}

@@ -1,0 +1,4 @@
+#pragma once
+namespace low {
+int Value();
+}
