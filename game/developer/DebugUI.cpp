@@ -1,6 +1,7 @@
 #include "game/developer/DebugUI.h"
 
 #include "engine/core/World.h"
+#include "game/common/ShowOnlyChild.h"
 #include "game/flow/App.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/GameMode.h"
@@ -46,12 +47,7 @@ void DebugUI::Init() {
 bool DebugUI::IsShowPopup() const { return popup_ui1_->activeSelf() || popup_ui2_->activeSelf(); }
 
 Ref<GameObject> DebugUI::VisibleChildByName(const std::string& name) {
-  GameObject& size = *size_;
-  for (int i = 0; i < size.childCount(); ++i) size.GetChild(i).SetActive(false);
-  if (name == "all") return nullptr;
-  Ref<GameObject> page = size.Find(name);
-  if (page) page->SetActive(true);
-  return page;
+  return ShowOnlyChild(*size_, name == "all" ? "" : name);
 }
 
 template <class F>

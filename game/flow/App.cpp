@@ -1,6 +1,7 @@
 #include "game/flow/App.h"
 
 #include "engine/core/World.h"
+#include "game/common/ShowOnlyChild.h"
 #include "game/flow/GameMain.h"
 #include "engine/core/InterfaceRef.h"
 
@@ -89,11 +90,7 @@ void App::CallbackTitle(const std::string& /*cmd*/) { StartGame(); }
 void App::StartDevProgress(const Action& /*_callback*/) {}
 
 Ref<GameObject> App::VisibleChildByName(const std::string& child_name) {
-  GameObject& self = gameObject();
-  for (int i = 0; i < self.childCount(); ++i) self.GetChild(i).SetActive(false);
-  Ref<GameObject> shown = self.Find(child_name);
-  if (shown) shown->SetActive(true);
-  return shown;
+  return ShowOnlyChild(gameObject(), child_name);
 }
 
 }  // namespace vellura

@@ -11,6 +11,7 @@
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameSuccess.h"
 #include "game/common/GameEvents.h"
+#include "game/common/ShowOnlyChild.h"
 #include "game/stage/GameView.h"
 #include "game/ui/GameUI.h"
 
@@ -121,14 +122,7 @@ void GameMode::StartSuccess() { Enter(STATE::SUCCESS, game_success_, "GameModeSu
 void GameMode::StartFail() { Enter(STATE::FAIL, game_fail_, "GameModeFail", "Fail"); }
 
 Ref<GameObject> GameMode::VisibleChildByName(const std::string& child_name) {
-  GameObject& self = gameObject();
-  for (int i = 0; i < self.childCount(); ++i) {
-    GameObject& child = self.GetChild(i);
-    if (child.name() != "Canvas") child.SetActive(false);
-  }
-  Ref<GameObject> shown = self.Find(child_name);
-  if (shown) shown->SetActive(true);
-  return shown;
+  return ShowOnlyChild(gameObject(), child_name, "Canvas");
 }
 
 }  // namespace vellura

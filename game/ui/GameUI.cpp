@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/common/GameEvents.h"
+#include "game/common/ShowOnlyChild.h"
 
 namespace vellura {
 
@@ -29,10 +30,7 @@ void GameUI::SetVisibleWaitScreen(bool active) {
 }
 
 Ref<GameObject> GameUI::VisibleChildByName(const std::string& child_name) {
-  for (int i = 0; i < size_->childCount(); ++i) size_->GetChild(i).SetActive(false);
-  Ref<GameObject> shown = size_->Find(child_name);
-  if (shown) shown->SetActive(true);
-  return shown;
+  return ShowOnlyChild(*size_, child_name);
 }
 
 void GameUI::OnReset() {
