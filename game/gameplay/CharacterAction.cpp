@@ -45,8 +45,6 @@ void CharacterAction::OnEnable() {
 
 void CharacterAction::Update() { (this->*update_func_)(); }
 
-bool CharacterAction::InPlay() const { return game_mode_->IsPlay(); }
-
 const char* CharacterAction::RoutineName() const {
   if (update_func_ == &CharacterAction::Idle) return "Idle";
   if (update_func_ == &CharacterAction::Walk) return "Walk";

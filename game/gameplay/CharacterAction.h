@@ -8,13 +8,10 @@
 // Scene tree: a model with its animator as child 0, "Effects" (the highlight),
 // "Texts" (with "Text01", the help label, and "Text02", the rescued label, and an
 // animator). The person's collider lies on the character layer.
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/common/Callbacks.h"
-#include "game/gameplay/PlayMode.h"
+#include "game/gameplay/ColoredAction.h"
 
 namespace vellura {
 
@@ -22,7 +19,7 @@ template <class T>
 class TypeBuilder;
 class Animator;
 
-class CharacterAction : public Component {
+class CharacterAction : public ColoredAction {
  public:
   // Values of the animation parameter "anim_num".
   enum STATE : int { IDLE = 0, RESCUE = 1, WALK = 2, DANCE = 3 };
@@ -31,10 +28,6 @@ class CharacterAction : public Component {
 
   static void Describe(TypeBuilder<CharacterAction>& t);
 
-  void SetColor(int color) { color_ = color; }
-  int GetColor() const { return color_; }
-  void SetGameMode(InterfaceRef<PlayMode> game_mode) { game_mode_ = game_mode; }
-  void SetCallback(Action func) { callback_ = std::move(func); }
   void SetResultPos(const Vector3& pos) { result_pos_ = pos; }
   Vector3 GetResultPos() const { return result_pos_; }
   Vector3 GetRescuePos() const { return rescue_pos_; }
@@ -58,7 +51,6 @@ class CharacterAction : public Component {
 
   Vector3 result_pos_{0, 0, 0};
   Ref<GameObject> effect_;
-  int color_ = 0;
   Ref<GameObject> heli_transform_;
   bool is_rescue_ = false;
   Vector3 rescue_pos_{0, 0, 0};
@@ -71,13 +63,10 @@ class CharacterAction : public Component {
   UpdateFunc update_func_ = &CharacterAction::Inert;
   Ref<Animator> animator_;
   Ref<Animator> text_anim_;
-  InterfaceRef<PlayMode> game_mode_;
-  Action callback_ = NoAction();
   bool isinit_ = false;
 
  private:
   void Init();
-  bool InPlay() const;
 
   // Step routines.
   void Idle();

@@ -3,7 +3,6 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "game/gameplay/CharacterAction.h"
-#include "game/gameplay/ColorTemplates.h"
 #include "game/gameplay/HelicopterControll.h"
 
 namespace vellura {
@@ -14,37 +13,16 @@ void CharacterControll::Describe(TypeBuilder<CharacterControll>& t) {
   t.Operation("StartSuccess", &CharacterControll::StartSuccess).Operation("RotationText", &CharacterControll::RotationText);
 }
 
-void CharacterControll::Init() {
-  if (isinit_) return;
-  sources_ = &gameObject().Child("Sources");
-  clones_ = &gameObject().Child("Clones");
-  sources_->SetActive(false);
-  clones_->SetActive(true);
-  ColorTemplates::Find(org_, *sources_);
-  isinit_ = true;
-}
-
 void CharacterControll::ClearAll() {
   Init();
-  world().EmptyContainer(*clones_);
+  ClearCopies();
   chara_list_->clear();
-  arrival_num_ = 0;
 }
 
 void CharacterControll::Create(std::vector<CharacterInfo>& pos_list) {
   for (CharacterInfo& info : pos_list) {
-    const GameObject& original = ColorTemplates::Of(org_, info.type, "person");
-    GameObject& copy = world().Instantiate(original, clones_.get());
-    copy.transform().SetPosition(info.start_pos_);
-    copy.SetActive(true);
-    CharacterAction& action = copy.Require<CharacterAction>();
-    action.SetGameMode(game_mode_);
-    action.SetColor(info.type);
+    CharacterAction& action = MakeCopy<CharacterAction>(info.type, info.start_pos_, "person");
     action.ClearAll();
-    Ref<CharacterControll> self = this;
-    action.SetCallback([self] {
-      if (self) self->AddArrivalNum();
-    });
     info.action_ = &action;
     chara_list_->push_back(&info);
   }

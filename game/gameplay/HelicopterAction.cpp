@@ -59,8 +59,6 @@ void HelicopterAction::OnEnable() {
 
 void HelicopterAction::FixedUpdate() { (this->*update_func_)(); }
 
-bool HelicopterAction::InPlay() const { return game_mode_->IsPlay(); }
-
 const char* HelicopterAction::RoutineName() const {
   if (update_func_ == &HelicopterAction::Spawn) return "Spawn";
   if (update_func_ == &HelicopterAction::Idle) return "Idle";

@@ -10,13 +10,10 @@
 // Scene tree: "Tilt" (the part that rolls) with "Ladder", "Shadow", and "Effects"
 // (the guide effect, with "Circle01"). The body's animator is on the helicopter's
 // own object; a trigger collider there reports the contacts.
-#include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
-#include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
-#include "game/common/Callbacks.h"
-#include "game/gameplay/PlayMode.h"
+#include "game/gameplay/ColoredAction.h"
 
 namespace vellura {
 
@@ -25,7 +22,7 @@ class TypeBuilder;
 class Animator;
 class CharacterAction;
 
-class HelicopterAction : public Component {
+class HelicopterAction : public ColoredAction {
  public:
   static constexpr float RESCUE_POS_Y = 60.0f;
   static constexpr float ROT_LIMIT = 30.0f;
@@ -41,11 +38,7 @@ class HelicopterAction : public Component {
 
   static void Describe(TypeBuilder<HelicopterAction>& t);
 
-  void SetColor(int color) { color_ = color; }
-  int GetColor() const { return color_; }
   void SetIdlePos(const Vector3& pos) { idle_pos_ = pos; }
-  void SetGameMode(InterfaceRef<PlayMode> game_mode) { game_mode_ = game_mode; }
-  void SetCallback(Action func) { callback_ = std::move(func); }
   void ClearAll() { Init(); }
   void SetLineParent(Ref<GameObject> obj) { line_parent_ = obj; }
   Ref<GameObject> GetLineParent() const { return line_parent_; }
@@ -85,17 +78,13 @@ class HelicopterAction : public Component {
   Ref<CharacterAction> chara_act_;
   int current_line_index_ = 0;
   int current_rescue_num_ = 0;
-  int color_ = 0;
   UpdateFunc update_func_ = &HelicopterAction::Inert;
   Ref<Animator> animator_;
   Ref<Animator> ladder_anim_;
-  InterfaceRef<PlayMode> game_mode_;
-  Action callback_ = NoAction();
   bool isinit_ = false;
 
  private:
   void Init();
-  bool InPlay() const;
 
   // Step routines.
   void Spawn();
