@@ -14,8 +14,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/core/TextAnchor.h"
 #include "engine/math/Vector.h"
-#include "engine/render/TextAnchor.h"
 
 namespace vellura {
 

@@ -11,11 +11,11 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/core/WorldService.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
 #include "engine/render/Font.h"
-#include "engine/render/TextAnchor.h"
 
 namespace vellura {
 

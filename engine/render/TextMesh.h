@@ -7,8 +7,8 @@
 #include <string>
 
 #include "engine/core/Component.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/math/Color.h"
-#include "engine/render/TextAnchor.h"
 
 namespace vellura {
 

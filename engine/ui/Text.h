@@ -8,8 +8,8 @@
 // also the named operation "SetText" (a string argument) for scene listeners.
 #include <string>
 
+#include "engine/core/TextAnchor.h"
 #include "engine/ui/Graphic.h"
-#include "engine/ui/TextAlignment.h"
 
 namespace vellura {
 
@@ -21,15 +21,15 @@ class Text : public Graphic {
   void SetText(const std::string& text) { text_ = text; }
   int fontSize() const { return fontSize_; }
   void SetFontSize(int size) { fontSize_ = size; }
-  TextAlignment alignment() const { return alignment_; }
-  void SetAlignment(TextAlignment alignment) { alignment_ = alignment; }
+  TextAnchor alignment() const { return alignment_; }
+  void SetAlignment(TextAnchor alignment) { alignment_ = alignment; }
 
   void AddDrawItems(const Rect& screen, float pixel_scale, std::vector<UiDrawItem>& out) const override;
 
  private:
   std::string text_;
   int fontSize_ = 32;
-  TextAlignment alignment_ = TextAlignment::kUpperLeft;
+  TextAnchor alignment_ = TextAnchor::kUpperLeft;
 };
 
 }  // namespace vellura

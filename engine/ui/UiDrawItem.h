@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "engine/core/Screen.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/math/Color.h"
-#include "engine/ui/TextAlignment.h"
 
 namespace vellura {
 
@@ -22,12 +22,12 @@ enum class UiDrawKind { kImage, kText };
 
 struct UiDrawItem {
   UiDrawKind kind = UiDrawKind::kImage;
-  Rect rect;                                            // screen pixels, origin at the bottom-left
-  Color color;                                          // the graphic's colour; alpha included, not premultiplied
-  std::string sprite;                                   // images: the sprite name, "" for a plain quad
-  std::string text;                                     // texts: UTF-8, lines split at '\n'
-  float fontSize = 0.0f;                                // texts: pixels
-  TextAlignment alignment = TextAlignment::kUpperLeft;  // texts: where the lines sit in `rect`
+  Rect rect;                                      // screen pixels, origin at the bottom-left
+  Color color;                                    // the graphic's colour; alpha included, not premultiplied
+  std::string sprite;                             // images: the sprite name, "" for a plain quad
+  std::string text;                               // texts: UTF-8, lines split at '\n'
+  float fontSize = 0.0f;                          // texts: pixels
+  TextAnchor alignment = TextAnchor::kUpperLeft;  // texts: where the lines sit in `rect`
 };
 
 // The draw list of `world` on its current screen; empty without canvases.

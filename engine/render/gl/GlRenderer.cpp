@@ -52,11 +52,6 @@ bool CullsBackFaces(const DrawBatch& batch) {
 
 void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
-// The two enumerations list the same nine places in the same order.
-static_assert(static_cast<int>(TextAlignment::kUpperLeft) == static_cast<int>(TextAnchor::kUpperLeft));
-static_assert(static_cast<int>(TextAlignment::kMiddleCenter) == static_cast<int>(TextAnchor::kMiddleCenter));
-static_assert(static_cast<int>(TextAlignment::kLowerRight) == static_cast<int>(TextAnchor::kLowerRight));
-
 // The canvases go on top of whatever else this frame put on the 2D layer.
 // Images show as quads in their colour (sprites are not drawn yet); text gets the
 // scene's outline, so it reads over the scene as well as on a panel.
@@ -64,7 +59,7 @@ void AddUserInterface(World& world, ScreenDrawList& layer, const Color& outline)
   for (const UiDrawItem& item : CollectUiDrawItems(world)) {
     if (item.kind == UiDrawKind::kText) {
       const Color ring{outline.r, outline.g, outline.b, outline.a * item.color.a};
-      layer.AddText(item.text, item.rect, item.fontSize, item.color, static_cast<TextAnchor>(item.alignment), ring);
+      layer.AddText(item.text, item.rect, item.fontSize, item.color, item.alignment, ring);
     } else {
       layer.AddQuad(item.rect, item.color);
     }

@@ -28,7 +28,7 @@ class UiDrawItemTest : public ::testing::Test {
     Text& title = AddBox<Text>(panel.gameObject(), "Title", {0, 250, 400, 50});
     title.SetText("Stage 1");
     title.SetFontSize(40);
-    title.SetAlignment(TextAlignment::kMiddleCenter);
+    title.SetAlignment(TextAnchor::kMiddleCenter);
     title.SetColor({0.1f, 0.2f, 0.3f, 1.0f});
     AddBox<HitArea>(panel.gameObject(), "Touch", {0, 0, 400, 300});
     AddBox<Image>(canvas, "Frame", {0, 0, 10, 10}).SetSprite("frame");
@@ -44,7 +44,7 @@ TEST_F(UiDrawItemTest, ItemsComeBackToFrontWithPixelRectsAndFontSizes) {
   const UiDrawItem& title = items[1];
   EXPECT_EQ(title.rect, (Rect{200, 900, 800, 100}));
   EXPECT_FLOAT_EQ(title.fontSize, 80.0f);
-  EXPECT_EQ(title.alignment, TextAlignment::kMiddleCenter);
+  EXPECT_EQ(title.alignment, TextAnchor::kMiddleCenter);
   EXPECT_EQ(title.color, (Color{0.1f, 0.2f, 0.3f, 1.0f}));
   EXPECT_EQ(items[3].rect, (Rect{0, 0, 2160, 3840}));
 }

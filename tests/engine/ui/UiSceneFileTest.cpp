@@ -53,7 +53,7 @@ TEST_F(UiSceneFileTest, ASceneFileBuildsAWorkingButton) {
   EXPECT_EQ(items[0].rect, (Rect{100, 100, 880, 300}));
   EXPECT_EQ(items[0].sprite, "button");
   EXPECT_NEAR(items[0].color.a, 128.0f / 255.0f, 1e-6f);
-  EXPECT_EQ(items[1].alignment, TextAlignment::kLowerRight);
+  EXPECT_EQ(items[1].alignment, TextAnchor::kLowerRight);
 
   Tap(*world, 500, 200);
   button.onClick().RemoveAllListeners();
@@ -101,7 +101,9 @@ TEST_F(UiSceneFileTest, BadListenersStopTheLoadNamingTheField) {
 TEST_F(UiSceneFileTest, BadUiFieldsStopTheLoad) {
   const std::string bad_alignment = R"({"objects": [{"name": "T", "components": [
       {"type": "Text", "alignment_": "Middle"}]}]})";
-  EXPECT_NE(LoadError(bad_alignment).find("unknown text alignment 'Middle'"), std::string::npos);
+  const std::string alignment_error = LoadError(bad_alignment);
+  EXPECT_NE(alignment_error.find("unknown text anchor 'Middle'"), std::string::npos) << alignment_error;
+  EXPECT_NE(alignment_error.find("alignment_"), std::string::npos) << alignment_error;
   const std::string bad_anchor = R"({"objects": [{"name": "T", "components": [
       {"type": "RectTransform", "anchorMin_": [0]}]}]})";
   EXPECT_NE(LoadError(bad_anchor).find("anchorMin_"), std::string::npos);

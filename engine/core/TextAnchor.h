@@ -1,7 +1,8 @@
 #pragma once
-// Which point of a block of text sits at the text's position (or, for text in a
-// rectangle, which corner, edge middle or centre it is aligned to). Scene files
-// use the names ("MiddleCenter") or the numbers 0..8.
+// Which point of a block of text sits at the text's position: for a label in
+// the world the point it hangs from, for text in a rectangle the corner, edge
+// middle or centre its lines are aligned to. Scene files use the names
+// ("MiddleCenter") or the numbers 0..8, row by row from the upper left.
 #include <cstdint>
 #include <optional>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "engine/render/TextAnchor.h"
+#include "engine/core/TextAnchor.h"
 
 #include <array>
 #include <string>
@@ -32,7 +32,8 @@ std::optional<TextAnchor> TextAnchorFromName(std::string_view name) {
 
 void FieldCodec<TextAnchor>::Read(const Json& j, TextAnchor& v, ReadContext& ctx) {
   if (j.is_number_integer()) {
-    const int i = j.get<int>();
+    // A number too big for int is an error, not a wrapped anchor.
+    const auto i = ReadInteger<int>(j, ctx);
     if (i < 0 || i >= static_cast<int>(kNames.size())) ThrowFieldError(ctx, "text anchor out of range 0..8");
     v = static_cast<TextAnchor>(i);
     return;
