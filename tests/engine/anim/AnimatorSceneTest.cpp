@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "tests/support/SceneErrors.h"
 #include "tests/engine/anim/AnimatorFixture.h"
 
 namespace vellura::test {
@@ -7,14 +8,7 @@ namespace {
 
 class AnimatorSceneTest : public AnimatorFixture {
  protected:
-  std::string LoadError(const std::string& fields) {
-    try {
-      Load(fields);
-    } catch (const SceneError& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string LoadError(const std::string& fields) { return SceneErrorOf([&] { Load(fields); }); }
 };
 
 TEST_F(AnimatorSceneTest, BadClipsFailTheLoadNamingTheirPlace) {

@@ -7,6 +7,7 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
+#include "tests/support/SceneErrors.h"
 #include "tests/engine/audio/TestClips.h"
 #include "tests/support/TestWorld.h"
 
@@ -29,12 +30,8 @@ class AudioSourceTest : public ::testing::Test {
   }
   AudioSource& Source() { return world_->Child("Sound").Require<AudioSource>(); }
   std::string LoadError(const std::string& components) {
-    try {
-      Load(components);
-    } catch (const SceneError& e) {
-      return e.what();
-    }
-    return "(loaded)";
+    const std::string error = SceneErrorOf([&] { Load(components); });
+    return error.empty() ? "(loaded)" : error;
   }
 
   std::unique_ptr<World> world_;

@@ -5,6 +5,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
+#include "tests/support/SceneErrors.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/TestWorld.h"
 
@@ -20,14 +21,7 @@ class SceneLoaderTest : public ::testing::Test {
     dir = TempDir("scene");
   }
   void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "scene.json", dir); }
-  std::string LoadError(const std::string& text) {
-    try {
-      Load(text);
-    } catch (const SceneError& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string LoadError(const std::string& text) { return SceneErrorOf([&] { Load(text); }); }
   std::unique_ptr<World> world;
   std::string dir;
 };

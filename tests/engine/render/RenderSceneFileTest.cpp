@@ -8,6 +8,7 @@
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TextMesh.h"
+#include "tests/support/SceneErrors.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -20,14 +21,7 @@ class RenderSceneFileTest : public ::testing::Test {
     world = MakeWorld();
   }
   void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "scene.json", "."); }
-  std::string LoadError(const std::string& text) {
-    try {
-      Load(text);
-    } catch (const SceneError& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string LoadError(const std::string& text) { return SceneErrorOf([&] { Load(text); }); }
   std::unique_ptr<World> world;
 };
 

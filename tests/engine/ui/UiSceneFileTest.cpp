@@ -2,6 +2,7 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/ui/UiDrawItem.h"
+#include "tests/support/SceneErrors.h"
 #include "tests/engine/ui/UiTestScene.h"
 
 namespace vellura::test {
@@ -32,14 +33,7 @@ class UiSceneFileTest : public ::testing::Test {
  protected:
   void SetUp() override { world = MakeUiWorld(1080, 1920); }
   void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "ui.json", "."); }
-  std::string LoadError(const std::string& text) {
-    try {
-      Load(text);
-    } catch (const SceneError& e) {
-      return e.what();
-    }
-    return "";
-  }
+  std::string LoadError(const std::string& text) { return SceneErrorOf([&] { Load(text); }); }
   std::unique_ptr<World> world;
 };
 
