@@ -63,7 +63,7 @@ int WindowRunner::Run(const CommandLine& c) {
     return Fail(e.what());
   }
 
-  DesktopOptions desktop;
+  RunOptions desktop;
   desktop.screenshot = c.screenshot_file;
   desktop.frames = c.frames.value_or(replay ? static_cast<int>(replay->LastFrame()) + 60 : 120);
   desktop.width = options.screen_width;

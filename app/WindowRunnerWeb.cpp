@@ -57,7 +57,7 @@ int WindowRunner::Run(const CommandLine& c) {
   options.screen_height = canvas->size().height;
   options.safe_area = canvas->SafeArea();
   options.prepare = UsePageServices;
-  WebOptions web;
+  RunOptions web;
   try {
     if (!c.safe_area.empty()) {
       options.safe_area = ParseSafeArea(c.safe_area);
