@@ -17,9 +17,18 @@ endif()
 
 # vellura_module(NAME DIR dir DEPS dep...): a static library of every .cpp in `dir`
 # (not its subfolders, which are modules of their own).
+# vellura_module(NAME SOURCES file... DEPS dep...): of the files named, for a module
+# whose sources differ by platform, so each build's list reads in one place.
 function(vellura_module name)
-  cmake_parse_arguments(M "" "DIR" "DEPS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  cmake_parse_arguments(M "" "DIR" "DEPS;SOURCES" ${ARGN})
+  if(M_SOURCES AND M_DIR)
+    message(FATAL_ERROR "vellura_module(${name}): DIR or SOURCES, not both")
+  endif()
+  if(M_SOURCES)
+    set(sources ${M_SOURCES})
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${M_DIR}/*.cpp)
+  endif()
   add_library(${name} STATIC ${sources})
   target_link_libraries(${name} PUBLIC vellura_options ${M_DEPS})
 endfunction()

@@ -132,4 +132,6 @@ void CurlHttpClient::Remove(Transfer& transfer) {
   transfers_.erase(it);
 }
 
+std::unique_ptr<HttpClient> MakePlatformHttpClient() { return std::make_unique<CurlHttpClient>(); }
+
 }  // namespace vellura

@@ -105,4 +105,6 @@ void FetchHttpClient::Close(size_t index) {
   transfers_.erase(transfers_.begin() + static_cast<std::ptrdiff_t>(index));
 }
 
+std::unique_ptr<HttpClient> MakePlatformHttpClient() { return std::make_unique<FetchHttpClient>(); }
+
 }  // namespace vellura

@@ -41,4 +41,8 @@ class HttpClient {
   double defaultTimeout_ = kDefaultTimeoutSeconds;
 };
 
+// This build's backend: defined by the one client source engine/http compiles
+// (CurlHttpClient.cpp or FetchHttpClient.cpp), so no code asks which platform it is.
+std::unique_ptr<HttpClient> MakePlatformHttpClient();
+
 }  // namespace vellura

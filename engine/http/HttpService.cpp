@@ -2,27 +2,10 @@
 
 #include "engine/core/Error.h"
 #include "engine/core/World.h"
-#ifdef __EMSCRIPTEN__
-#include "engine/http/FetchHttpClient.h"
-#else
-#include "engine/http/CurlHttpClient.h"
-#endif
 
 namespace vellura {
 
-namespace {
-
-std::unique_ptr<HttpClient> PlatformClient() {
-#ifdef __EMSCRIPTEN__
-  return std::make_unique<FetchHttpClient>();
-#else
-  return std::make_unique<CurlHttpClient>();
-#endif
-}
-
-}  // namespace
-
-HttpService::HttpService(World& world) : WorldService(world), client_(PlatformClient()) {
+HttpService::HttpService(World& world) : WorldService(world), client_(MakePlatformHttpClient()) {
   ApplySettings();
 }
 

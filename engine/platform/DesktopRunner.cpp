@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/core/World.h"
+#include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FramePacing.h"
 #include "engine/platform/PngFile.h"
 #include "engine/render/ScreenDrawList.h"
@@ -21,7 +22,7 @@ using Clock = std::chrono::steady_clock;
 constexpr double kScreenshotStep = 1.0 / 60.0;
 constexpr double kLongestFrame = 0.1;  // after a stall (a dragged window) the game slows rather than leaps
 
-void Step(World& world, const DesktopOptions& options, double dt, const std::vector<PointerEvent>& events) {
+void Step(World& world, const RunOptions& options, double dt, const std::vector<PointerEvent>& events) {
   if (options.frame) {
     options.frame(dt, events);
   } else {
@@ -60,10 +61,11 @@ class Pacer {
   FramePacing current_{-1, false};
 };
 
-int RunWindow(World& world, const DesktopOptions& options) {
-  DesktopWindow window(options.window);
+int RunWindow(World& world, const RunOptions& options) {
+  const WindowOptions shown;
+  DesktopWindow window(shown);
   GlRenderer renderer;
-  Pacer pacer(window, options.window.vsync);
+  Pacer pacer(window, shown.vsync);
   world.Get<ScreenDrawList>().SetRecording(true);
   Clock::time_point last = Clock::now();
   while (!window.shouldClose()) {
@@ -89,14 +91,14 @@ int RunWindow(World& world, const DesktopOptions& options) {
   return 0;
 }
 
-int RunScreenshot(World& world, const DesktopOptions& options) {
+int RunScreenshot(World& world, const RunOptions& options) {
   if (options.frames < 1) throw EngineError("--frames must be at least 1, not " + std::to_string(options.frames));
   const std::filesystem::path file(options.screenshot);
   const std::filesystem::path folder = file.has_parent_path() ? file.parent_path() : ".";
   if (!std::filesystem::is_directory(folder)) {
     throw EngineError("screenshot '" + options.screenshot + "': folder '" + folder.string() + "' does not exist");
   }
-  WindowOptions hidden = options.window;
+  WindowOptions hidden;
   hidden.visible = false;
   hidden.width = 64;  // only the context is used; the image is off-screen
   hidden.height = 64;
@@ -123,7 +125,7 @@ int RunScreenshot(World& world, const DesktopOptions& options) {
 
 }  // namespace
 
-int RunDesktop(World& world, const DesktopOptions& options) {
+int RunDesktop(World& world, const RunOptions& options) {
   try {
     return options.screenshot.empty() ? RunWindow(world, options) : RunScreenshot(world, options);
   } catch (const std::exception& e) {

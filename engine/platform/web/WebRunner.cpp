@@ -38,11 +38,11 @@ EM_JS(void, TellPageError, (const char* message), {
 });
 
 struct WebLoop {
-  WebLoop(World& w, WebCanvas& c, WebOptions o) : world(w), canvas(c), options(std::move(o)), pointer(c) {}
+  WebLoop(World& w, WebCanvas& c, RunOptions o) : world(w), canvas(c), options(std::move(o)), pointer(c) {}
 
   World& world;
   WebCanvas& canvas;
-  WebOptions options;
+  RunOptions options;
   WebPointer pointer;
   GlRenderer renderer;
   double last_ms = emscripten_get_now();
@@ -91,7 +91,7 @@ void Frame(void* arg) {
 
 }  // namespace
 
-int RunWeb(World& world, WebCanvas& canvas, WebOptions options) {
+int RunWeb(World& world, WebCanvas& canvas, RunOptions options) {
   WebLoop* loop = nullptr;
   try {
     loop = new WebLoop(world, canvas, std::move(options));  // lives as long as the page

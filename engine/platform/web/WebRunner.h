@@ -7,27 +7,19 @@
 // Audio contexts are started by the first tap, click or key, as browsers allow
 // no sooner. The page is told when the first frame has been drawn
 // (Module.onFirstFrame), so it can drop its loading screen.
-#include <functional>
-#include <vector>
+#include <string>
 
-#include "engine/core/Input.h"
+#include "engine/platform/Platform.h"
 
 namespace vellura {
 
 class World;
 class WebCanvas;
 
-struct WebOptions {
-  // Called instead of World::Frame when set (a game session that wraps the world).
-  std::function<void(double dt, const std::vector<PointerEvent>& events)> frame;
-  // Keep the safe area of the page (notches); off when a test sets its own.
-  bool page_safe_area = true;
-};
-
 // Starts the loop and, once it runs, does not return: the browser owns the call
 // stack from then on, so `world` and `canvas` stay alive with it. Returns 1 only
 // when the loop could not start, with the reason in the world's log.
-int RunWeb(World& world, WebCanvas& canvas, WebOptions options);
+int RunWeb(World& world, WebCanvas& canvas, RunOptions options);
 
 // Shows a message over the page in place of the game (no WebGL 2, a broken build).
 void ShowPageError(const std::string& message);

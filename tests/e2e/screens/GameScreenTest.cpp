@@ -210,5 +210,37 @@ TEST_F(GameScreenTest, EveryColourOfAFourColourStageShowsInPlace) {
   EXPECT_EQ(ExpectColoursInPlace(picture), (std::set<int>{0, 1, 2, 3}));
 }
 
+// A screenshot run plays its --input in place of the pointer, and --record keeps
+// what the game was given: every frame's length (the replay's where it has one)
+// and the replay's events at their frames.
+TEST_F(GameScreenTest, AScreenshotRunRecordsTheReplayItPlays) {
+  std::ofstream(dir_ + "/in.jsonl") << R"({"frame":2,"type":"step","dt":0.025}
+{"frame":3,"type":"down","x":100,"y":200}
+{"frame":4,"type":"move","x":120,"y":210}
+{"frame":4,"type":"up","x":120,"y":210}
+)";
+  ASSERT_EQ(RunVellura("--screenshot " + dir_ + "/shot.png --frames 5 --input " + dir_ + "/in.jsonl --record " + dir_ +
+                           "/out.jsonl --screen 360x640 --save-dir " + dir_ + " --data " + VELLURA_SOURCE_DIR + "/data",
+                       dir_ + "/shot.log"),
+            0)
+      << ReadLog("shot.log");
+  const auto step = [](int frame, double dt) { return nlohmann::json{{"frame", frame}, {"type", "step"}, {"dt", dt}}; };
+  const auto event = [](int frame, const char* type, int x, int y) {
+    return nlohmann::json{{"frame", frame}, {"type", type}, {"x", x}, {"y", y}};
+  };
+  // A row a frame: its length, then the events it was given.
+  const std::vector<nlohmann::json> expected = {
+      step(1, 1.0 / 60.0),
+      step(2, 0.025),
+      step(3, 1.0 / 60.0), event(3, "down", 100, 200),
+      step(4, 1.0 / 60.0), event(4, "move", 120, 210), event(4, "up", 120, 210),
+      step(5, 1.0 / 60.0),
+  };
+  std::vector<nlohmann::json> recorded;
+  std::ifstream in(dir_ + "/out.jsonl");
+  for (std::string line; std::getline(in, line);) recorded.push_back(nlohmann::json::parse(line));
+  EXPECT_EQ(recorded, expected);
+}
+
 }  // namespace
 }  // namespace vellura::test

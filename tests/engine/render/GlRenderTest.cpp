@@ -348,7 +348,7 @@ TEST(ScreenshotTest, WritesThePngOfTheLastFrame) {
   auto world = MakeWorld();
   RenderTestScene scene = BuildRenderTestScene(*world);
   const std::string file = TempDir("shot") + "/stage.png";
-  DesktopOptions options;
+  RunOptions options;
   options.screenshot = file;
   options.frames = 3;
   options.width = 360;

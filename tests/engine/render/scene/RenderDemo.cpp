@@ -35,7 +35,7 @@ class PointerEcho : public vellura::Component {
 }  // namespace
 
 int main(int argc, char** argv) {
-  vellura::DesktopOptions options;
+  vellura::RunOptions options;
   int points = 60;
   bool perspective = false;
   for (int i = 1; i + 1 < argc; i += 2) {

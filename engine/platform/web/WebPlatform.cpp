@@ -1,0 +1,43 @@
+#include "engine/platform/web/WebPlatform.h"
+
+#include "engine/audio/AudioDevice.h"
+#include "engine/core/World.h"
+#include "engine/io/Store.h"
+#include "engine/platform/DisplayError.h"
+#include "engine/platform/web/LocalStorageBackend.h"
+#include "engine/platform/web/WebRunner.h"
+
+namespace vellura {
+
+namespace {
+
+constexpr const char* kDataDir = "/data";  // where engine/platform/CMakeLists.txt packs data/
+
+}  // namespace
+
+std::unique_ptr<Platform> Platform::Make() { return std::make_unique<WebPlatform>(); }
+
+std::string WebPlatform::PackedDataDir() const { return kDataDir; }
+
+std::optional<PlatformSurface> WebPlatform::OpenSurface() {
+  try {
+    canvas_ = std::make_unique<WebCanvas>();
+  } catch (const DisplayError& e) {
+    throw DisplayError(std::string("Vellura needs WebGL 2: ") + e.what());
+  }
+  return PlatformSurface{canvas_->size().width, canvas_->size().height, canvas_->SafeArea()};
+}
+
+void WebPlatform::UseServices(World& world, bool sound) {
+  world.Get<Store>().UseBackend(std::make_unique<LocalStorageBackend>());
+  if (sound) world.Get<AudioDevice>().OpenDevice();
+}
+
+// The canvas belongs to the page from here on, as the loop does.
+int WebPlatform::Run(World& world, RunOptions options) {
+  return RunWeb(world, *canvas_.release(), std::move(options));
+}
+
+void WebPlatform::ShowError(const std::string& message) { ShowPageError(message); }
+
+}  // namespace vellura
