@@ -55,7 +55,10 @@ const ComponentType& ComponentRegistry::Add(std::string name) {
   type->handlers = OverriddenHandlers<T>();
   type->create = [] { return std::make_unique<T>(); };
   auto fields = std::make_shared<TypeBuilder<T>>(*type);
+  // clang-format 14 reads the `&` of a requires parameter as a binary operator.
+  // clang-format off
   if constexpr (requires(TypeBuilder<T>& b) { T::Describe(b); }) T::Describe(*fields);
+  // clang-format on
   type->read_fields = [fields](const Json& j, Component& c, ReadContext& ctx) {
     fields->ReadObject(j, static_cast<T&>(c), ctx, {"type", "enabled"});
   };

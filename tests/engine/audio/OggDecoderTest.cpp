@@ -96,6 +96,8 @@ struct Damage {
 };
 
 TEST_F(OggDecoderTest, DamagedFilesGiveAClearError) {
+  // A table, one case a line.
+  // clang-format off
   const Damage cases[] = {
       {"empty", [](Bytes& b, auto&) { b.clear(); }, "sound button is empty"},
       {"not Ogg", [](Bytes& b, auto&) { b.assign({'R', 'I', 'F', 'F', 0, 0, 0, 0}); },
@@ -123,6 +125,7 @@ TEST_F(OggDecoderTest, DamagedFilesGiveAClearError) {
        },
        "sound button is an Ogg file without a Vorbis stream"},
   };
+  // clang-format on
   for (const Damage& d : cases) {
     Bytes bytes = good_;
     d.apply(bytes, pages_);

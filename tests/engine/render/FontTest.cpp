@@ -26,6 +26,8 @@ std::vector<char32_t> Decode(std::string_view s) {
 
 TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {
   const char32_t bad = kReplacementCharacter;
+  // A table, one case a line.
+  // clang-format off
   const struct {
     std::string text;
     std::vector<char32_t> expected;
@@ -40,6 +42,7 @@ TEST(Utf8, DecodesEveryLengthAndReplacesBrokenBytes) {
       {"\xED\xA0\x80", {bad, bad, bad}},          // a surrogate
       {"\xE8" "A", {bad, 'A'}},                   // lead byte without its continuation
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(Decode(c.text), c.expected) << c.text;
 }
 

@@ -24,6 +24,8 @@ TEST_P(FramePacingTest, EvenFramesAtOrAboveTheRequest) {
       << c.refresh_hz << " Hz for " << c.target_fps << " fps, v-sync " << c.vsync;
 }
 
+// A table, one case a line.
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Displays, FramePacingTest,
     ::testing::Values(PacingCase{true, 60, 60, {1, false}},    // every refresh
@@ -37,6 +39,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PacingCase{false, 144, 60, {0, true}},   // no v-sync: sleep to the request
                       PacingCase{true, 144, 0, {1, false}},    // no request: every refresh
                       PacingCase{false, 144, 0, {0, false}}));  // neither: as fast as it can
+// clang-format on
 
 }  // namespace
 }  // namespace vellura::test
