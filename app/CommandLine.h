@@ -22,7 +22,7 @@ struct CommandLine {
   std::string log_file;
   std::string record_file;
   std::string screenshot_file;
-  std::string safe_area;  // "x,y,w,h" in pixels, for testing notched screens
+  std::string safe_area;      // "x,y,w,h" in pixels, for testing notched screens
   std::string lay_out_sheet;  // a map sheet to lay out and print (headless)
 
   // Throws std::invalid_argument with a message for the user on bad arguments.

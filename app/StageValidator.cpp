@@ -3,10 +3,10 @@
 #include <stdlib.h>
 #include <unistd.h>
 
-#include <filesystem>
-#include <fstream>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iomanip>
 #include <ostream>
@@ -114,7 +114,8 @@ class StagePlay {
       throw EngineError("waypoint " + Describe(waypoint) + " is off the drawing surface");
     const Vector3 p = View().GetCamera()->GetMainCamera()->WorldToScreenPoint(hit.point);
     const Screen& screen = world().screen();
-    if (p.x <= 0.0f || p.y <= 0.0f || p.x >= static_cast<float>(screen.width) || p.y >= static_cast<float>(screen.height))
+    if (p.x <= 0.0f || p.y <= 0.0f || p.x >= static_cast<float>(screen.width) ||
+        p.y >= static_cast<float>(screen.height))
       throw EngineError("waypoint " + Describe(waypoint) + " is off the screen");
     return {p.x, p.y};
   }

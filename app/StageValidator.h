@@ -25,7 +25,7 @@ class StageValidator {
     int stage = 0;
     std::string result;  // "cleared", "failed", "stuck", "error"
     int64_t frames = 0;
-    std::string note;    // why it was not cleared
+    std::string note;  // why it was not cleared
   };
 
   // `options` give the data folder and the screen; save folder and log are the validator's own.

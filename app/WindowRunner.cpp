@@ -88,8 +88,8 @@ std::string LogFile(const CommandLine& c) {
   return DefaultStateDir() + "/vellura.log";
 }
 
-SessionOptions SessionOptionsFor(const CommandLine& c, Platform& platform, const std::optional<PlatformSurface>& surface,
-                                 const std::optional<Rect>& safe_area) {
+SessionOptions SessionOptionsFor(const CommandLine& c, Platform& platform,
+                                 const std::optional<PlatformSurface>& surface, const std::optional<Rect>& safe_area) {
   SessionOptions options;
   options.data_dir = DataDir(c, platform);
   options.developer_menu = c.developer_menu;

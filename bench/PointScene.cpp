@@ -49,7 +49,8 @@ AuthoredPoint ReadAuthoredPoint() {
   const Json* node = &ChildNamed(view, kTemplatePath[0], file);
   const Json* draw = nullptr;
   for (size_t i = 1; i < std::size(kTemplatePath); ++i) {
-    if (!node->contains("children")) throw std::runtime_error(file + ": '" + kTemplatePath[i - 1] + "' has no children");
+    if (!node->contains("children"))
+      throw std::runtime_error(file + ": '" + kTemplatePath[i - 1] + "' has no children");
     node = &ChildNamed(node->at("children"), kTemplatePath[i], file);
     if (i == 1) draw = node;
   }
@@ -72,8 +73,9 @@ PointScene::PointScene() {
   // Read once: every benchmark iteration makes a fresh scene.
   static const AuthoredPoint authored = ReadAuthoredPoint();
   scale_ = authored.scale;
-  const Json scene = {{"objects", Json::array({{{"name", "Sources"}, {"active", false}, {"children", {authored.object}}},
-                                               {{"name", "Clones"}, {"children", {{{"name", "LineParent"}}}}}})}};
+  const Json scene = {
+      {"objects", Json::array({{{"name", "Sources"}, {"active", false}, {"children", {authored.object}}},
+                               {{"name", "Clones"}, {"children", {{{"name", "LineParent"}}}}}})}};
   SceneLoader::LoadText(*world_, scene.dump(), kViewFile, (DataDir() / "gameplay").string());
   point_ = &world_->Child("Sources/LineRed");
   line_ = &world_->Child("Clones/LineParent");

@@ -41,7 +41,8 @@ void DrawPointsAsSpheres(World& world) {
   for (int i = 0; i < lines->childCount(); ++i) {
     GameObject& line = lines->GetChild(i);
     for (int k = 0; k < line.childCount(); ++k)
-      if (const Ref<MeshFilter> f = line.GetChild(k).GetComponent<MeshFilter>()) f->SetPrimitive(PrimitiveType::kSphere);
+      if (const Ref<MeshFilter> f = line.GetChild(k).GetComponent<MeshFilter>())
+        f->SetPrimitive(PrimitiveType::kSphere);
   }
 }
 

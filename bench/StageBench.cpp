@@ -37,7 +37,12 @@ void BM_HeavyStageFrameAndDrawList(benchmark::State& state) {
   state.counters["drawn"] = static_cast<double>(list.instanceCount());
 }
 // One second of play: at the longest lines each frame takes tens of milliseconds.
-BENCHMARK(BM_HeavyStageFrameAndDrawList)->Arg(300)->Arg(3000)->Arg(30000)->Iterations(60)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyStageFrameAndDrawList)
+    ->Arg(300)
+    ->Arg(3000)
+    ->Arg(30000)
+    ->Iterations(60)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace vellura

@@ -33,8 +33,7 @@ struct TriggerField {
     const float speed = 0.02f + 0.03f * Unit(i, 4);  // radians per step
     const float angle = 6.2831853f * Unit(i, 5) + speed * static_cast<float>(step);
     const float bob = std::sin(0.05f * static_cast<float>(step) + 6.2831853f * Unit(i, 6));
-    return {cx + radius * std::cos(angle), kGroundTop + 1.3f + 0.5f * bob, cz + radius * std::sin(angle),
-            -angle};
+    return {cx + radius * std::cos(angle), kGroundTop + 1.3f + 0.5f * bob, cz + radius * std::sin(angle), -angle};
   }
 
   // A fixed pseudo-random number in [0, 1) for volume i and one of its traits.

@@ -50,8 +50,8 @@ TriggerScene::TriggerScene(int count) : field_{count} {
 void TriggerScene::MoveTo(int step) {
   for (int i = 0; i < static_cast<int>(volumes_.size()); ++i) {
     const TriggerPose p = field_.At(i, step);
-    volumes_[i]->transform().SetPositionAndRotation(
-        {p.x, p.y, p.z}, Quaternion::AngleAxis(p.yaw * kRadiansToDegrees, vec::kUp));
+    volumes_[i]->transform().SetPositionAndRotation({p.x, p.y, p.z},
+                                                    Quaternion::AngleAxis(p.yaw * kRadiansToDegrees, vec::kUp));
   }
 }
 

@@ -8,12 +8,12 @@
 #include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/geometry/GeometryComponents.h"
+#include "game/screen_fit/ScreenFitComponents.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
-#include "game/screen_fit/ScreenFitComponents.h"
 #include "game/ui/RegisterUi.h"
 
 namespace vellura::game {

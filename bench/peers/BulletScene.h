@@ -44,7 +44,7 @@ class BulletScene {
   btBoxShape ground_shape_;
   btBoxShape volume_shape_;
   std::vector<std::unique_ptr<btCollisionObject>> objects_;  // the ground first
-  std::vector<uint64_t> touching_, last_touching_;            // sorted pair keys
+  std::vector<uint64_t> touching_, last_touching_;           // sorted pair keys
   int64_t touches_ = 0;
 };
 

@@ -50,8 +50,8 @@ AnimClipBinding::AnimClipBinding(const AnimClip& clip, Component& owner) : bound
   for (const AnimClipEvent& event : clip.events) {
     Component* receiver = FirstReceiver(root, event);
     if (receiver == nullptr)
-      owner.log().Error(where + Receivers(event) + " on '" + root.Path() + "' has an operation '" +
-                        event.operation + "' for its event");
+      owner.log().Error(where + Receivers(event) + " on '" + root.Path() + "' has an operation '" + event.operation +
+                        "' for its event");
     receivers_.emplace_back(receiver);
   }
 }
@@ -63,18 +63,10 @@ void AnimClipBinding::Write(const AnimClip& clip, double time) const {
     const AnimTrack& track = clip.tracks[i];
     const Vector3 v = track.Sample(time);
     switch (track.property) {
-      case AnimProperty::kPosition:
-        object->transform().SetLocalPosition(v);
-        break;
-      case AnimProperty::kRotation:
-        object->transform().SetLocalEulerAngles(v);
-        break;
-      case AnimProperty::kScale:
-        object->transform().SetLocalScale(v);
-        break;
-      case AnimProperty::kActive:
-        object->SetActive(v.x > 0.5f);
-        break;
+      case AnimProperty::kPosition: object->transform().SetLocalPosition(v); break;
+      case AnimProperty::kRotation: object->transform().SetLocalEulerAngles(v); break;
+      case AnimProperty::kScale: object->transform().SetLocalScale(v); break;
+      case AnimProperty::kActive: object->SetActive(v.x > 0.5f); break;
       case AnimProperty::kAlpha:
         if (Component* c = tracks_[i].alpha.get()) dynamic_cast<AlphaTarget&>(*c).SetAlpha(v.x);
         break;

@@ -17,24 +17,17 @@ AnimKey ReadKey(const Json& j, AnimProperty property, ReadContext& ctx) {
       if (!value.is_boolean()) ThrowFieldError(ctx, "an active key's value is true or false");
       key.value.x = value.get<bool>() ? 1.0f : 0.0f;
       break;
-    case AnimProperty::kAlpha:
-      key.value.x = ReadFloat(value, ctx);
-      break;
-    default:
-      ReadField(value, key.value, ctx);
-      break;
+    case AnimProperty::kAlpha: key.value.x = ReadFloat(value, ctx); break;
+    default: ReadField(value, key.value, ctx); break;
   }
   return key;
 }
 
 Json WriteKeyValue(const AnimKey& key, AnimProperty property) {
   switch (property) {
-    case AnimProperty::kActive:
-      return key.value.x > 0.5f;
-    case AnimProperty::kAlpha:
-      return key.value.x;
-    default:
-      return WriteField(key.value);
+    case AnimProperty::kActive: return key.value.x > 0.5f;
+    case AnimProperty::kAlpha: return key.value.x;
+    default: return WriteField(key.value);
   }
 }
 
@@ -55,8 +48,7 @@ std::vector<AnimKey> ReadKeys(const Json& j, AnimProperty property, ReadContext&
 Vector3 AnimTrack::Sample(double time) const {
   if (keys.empty()) return vec::kZero;
   // The first key later than `time`; the one before it is at or before `time`.
-  auto next = std::upper_bound(keys.begin(), keys.end(), time,
-                               [](double t, const AnimKey& k) { return t < k.time; });
+  auto next = std::upper_bound(keys.begin(), keys.end(), time, [](double t, const AnimKey& k) { return t < k.time; });
   if (next == keys.begin()) return keys.front().value;
   if (next == keys.end()) return keys.back().value;
   const AnimKey& a = *(next - 1);
@@ -72,8 +64,7 @@ void FieldCodec<AnimTrack>::Read(const Json& j, AnimTrack& v, ReadContext& ctx) 
   anim_json::At(ctx, ".property", [&] {
     const std::string name = anim_json::ReadString(anim_json::Required(j, ctx, "property"), ctx);
     const auto property = ParseAnimProperty(name);
-    if (!property)
-      ThrowFieldError(ctx, "unknown property '" + name + "' (position, rotation, scale, active or alpha)");
+    if (!property) ThrowFieldError(ctx, "unknown property '" + name + "' (position, rotation, scale, active or alpha)");
     v.property = *property;
   });
   const Json& keys = anim_json::Required(j, ctx, "keys");

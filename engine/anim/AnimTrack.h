@@ -11,7 +11,7 @@
 namespace vellura {
 
 struct AnimKey {
-  double time = 0.0;  // seconds from the start of the clip
+  double time = 0.0;                // seconds from the start of the clip
   Vector3 value{0.0f, 0.0f, 0.0f};  // numbers and flags use x only (a flag is 0 or 1)
 };
 

@@ -113,7 +113,7 @@ class Animator : public Component {
   std::vector<AnimClip> clips_;
 
   // Playback (not copied: a copy binds to its own objects)
-  std::vector<int> clip_of_state_;  // index into clips_, -1 for none
+  std::vector<int> clip_of_state_;         // index into clips_, -1 for none
   std::vector<AnimClipBinding> bindings_;  // per clip, made on first play
   bool resolved_ = false;
   int state_ = -1;

@@ -26,8 +26,7 @@ bool AudioDevice::OpenDevice() {
 
 void AudioDevice::UseBackend(std::unique_ptr<AudioBackend> backend) {
   if (!backend) throw EngineError("audio: no backend given");
-  if (backend_->VoiceCount() > 0)
-    throw EngineError("audio: the output is chosen before any audio source plays");
+  if (backend_->VoiceCount() > 0) throw EngineError("audio: the output is chosen before any audio source plays");
   backend_ = std::move(backend);
 }
 

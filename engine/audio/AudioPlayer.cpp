@@ -45,9 +45,8 @@ bool AudioPlayer::isPlaying() const {
 }
 
 int AudioPlayer::oneShotsSounding() const {
-  return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(), [](const OneShot& s) {
-    return s.voice->state() == VoiceState::kPlaying;
-  }));
+  return static_cast<int>(std::count_if(oneShots_.begin(), oneShots_.end(),
+                                        [](const OneShot& s) { return s.voice->state() == VoiceState::kPlaying; }));
 }
 
 void AudioPlayer::PlayOneShot(std::shared_ptr<const DecodedClip> clip, float volume_scale) {

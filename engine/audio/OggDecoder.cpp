@@ -18,24 +18,16 @@ constexpr uint8_t kEndOfStream = 0x04;
 
 std::string DecoderProblem(int error) {
   switch (error) {
-    case VORBIS_outofmem:
-      return "not enough memory to decode";
-    case VORBIS_feature_not_supported:
-      return "uses an old Vorbis feature (floor 0) that is not supported";
-    case VORBIS_too_many_channels:
-      return "has too many channels";
-    case VORBIS_unexpected_eof:
-      return "ends too early";
+    case VORBIS_outofmem: return "not enough memory to decode";
+    case VORBIS_feature_not_supported: return "uses an old Vorbis feature (floor 0) that is not supported";
+    case VORBIS_too_many_channels: return "has too many channels";
+    case VORBIS_unexpected_eof: return "ends too early";
     case VORBIS_invalid_setup:
-    case VORBIS_invalid_stream:
-      return "has a damaged Vorbis stream";
+    case VORBIS_invalid_stream: return "has a damaged Vorbis stream";
     case VORBIS_invalid_first_page:
-    case VORBIS_bad_packet_type:
-      return "is an Ogg file without a Vorbis stream";
-    case VORBIS_ogg_skeleton_not_supported:
-      return "holds an Ogg Skeleton stream, which is not supported";
-    default:
-      return "cannot be decoded (stb_vorbis error " + std::to_string(error) + ")";
+    case VORBIS_bad_packet_type: return "is an Ogg file without a Vorbis stream";
+    case VORBIS_ogg_skeleton_not_supported: return "holds an Ogg Skeleton stream, which is not supported";
+    default: return "cannot be decoded (stb_vorbis error " + std::to_string(error) + ")";
   }
 }
 
@@ -127,7 +119,8 @@ std::shared_ptr<const DecodedClip> OggDecoder::DecodeFile(const std::string& pat
   in.seekg(0, std::ios::end);
   const std::streamoff size = in.tellg();
   if (size < 0) throw EngineError("sound " + name + ": cannot read " + path);
-  if (static_cast<size_t>(size) > kMaxFileBytes) throw EngineError("sound " + name + " is larger than the allowed size");
+  if (static_cast<size_t>(size) > kMaxFileBytes)
+    throw EngineError("sound " + name + " is larger than the allowed size");
   std::vector<uint8_t> bytes(static_cast<size_t>(size));
   in.seekg(0);
   in.read(reinterpret_cast<char*>(bytes.data()), size);

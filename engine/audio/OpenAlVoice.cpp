@@ -37,12 +37,9 @@ void OpenAlVoice::Stop() { alSourceRewind(source_); }
 
 VoiceState OpenAlVoice::state() const {
   switch (SourceState()) {
-    case AL_PLAYING:
-      return VoiceState::kPlaying;
-    case AL_PAUSED:
-      return VoiceState::kPaused;
-    default:
-      return VoiceState::kStopped;
+    case AL_PLAYING: return VoiceState::kPlaying;
+    case AL_PAUSED: return VoiceState::kPaused;
+    default: return VoiceState::kStopped;
   }
 }
 

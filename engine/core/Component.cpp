@@ -24,15 +24,13 @@ void Component::SetEnabled(bool enabled) {
 bool Component::isActiveAndEnabled() const { return enabled_ && !destroyed_ && owner_->activeInHierarchy(); }
 
 RoutineId Component::StartRoutine(double seconds, std::function<void()> body) {
-  if (!owner_->activeInHierarchy())
-    throw EngineError("cannot start a routine on inactive '" + owner_->Path() + "'");
+  if (!owner_->activeInHierarchy()) throw EngineError("cannot start a routine on inactive '" + owner_->Path() + "'");
   const Ticks due = world().time().NowTicks() + SecondsToTicks(seconds);
   return world().routines().StartWait(*this, due, std::move(body));
 }
 
 RoutineId Component::StartRoutine(std::function<bool()> step) {
-  if (!owner_->activeInHierarchy())
-    throw EngineError("cannot start a routine on inactive '" + owner_->Path() + "'");
+  if (!owner_->activeInHierarchy()) throw EngineError("cannot start a routine on inactive '" + owner_->Path() + "'");
   if (step()) return 0;  // finished in its first step
   return world().routines().StartPolled(*this, std::move(step));
 }

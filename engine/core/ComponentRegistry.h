@@ -20,8 +20,7 @@ constexpr uint32_t OverriddenHandlers() {
   if constexpr (!std::is_same_v<decltype(&T::Update), void (Component::*)()>) mask |= kHandlerUpdate;
   if constexpr (!std::is_same_v<decltype(&T::FixedUpdate), void (Component::*)()>) mask |= kHandlerFixedUpdate;
   if constexpr (!std::is_same_v<decltype(&T::LateUpdate), void (Component::*)()>) mask |= kHandlerLateUpdate;
-  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>)
-    mask |= kHandlerTrigger;
+  if constexpr (!std::is_same_v<decltype(&T::OnTriggerEnter), void (Component::*)(Collider&)>) mask |= kHandlerTrigger;
   return mask;
 }
 

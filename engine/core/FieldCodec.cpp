@@ -50,7 +50,9 @@ void FieldCodec<Color>::Read(const Json& j, Color& v, ReadContext& ctx) {
     const bool ok = (s.size() == 7 || s.size() == 9) && s[0] == '#' &&
                     s.find_first_not_of("0123456789abcdefABCDEF", 1) == std::string::npos;
     if (!ok) ThrowFieldError(ctx, "expected a colour \"#rrggbb\" or \"#rrggbbaa\"");
-    auto channel = [&](size_t at) { return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f; };
+    auto channel = [&](size_t at) {
+      return static_cast<float>(std::strtol(s.substr(at, 2).c_str(), nullptr, 16)) / 255.0f;
+    };
     v = {channel(1), channel(3), channel(5), s.size() == 9 ? channel(7) : 1.0f};
     return;
   }

@@ -200,7 +200,9 @@ struct FieldCodec<std::vector<V>> {
 
 // A record: a plain struct that lists its fields in `static void Describe(FieldList<R>&)`.
 template <class R>
-concept SceneRecord = requires(FieldList<R>& f) { R::Describe(f); };
+concept SceneRecord = requires(FieldList<R>& f) {
+  R::Describe(f);
+};
 
 template <SceneRecord R>
 struct FieldCodec<R> {

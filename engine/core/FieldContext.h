@@ -14,8 +14,8 @@ class GameObject;
 class ReadContext {
  public:
   struct DeferredRef {
-    std::string path;   // from the scene root; empty for null
-    std::string where;  // "file: object path: Component.field" for error messages
+    std::string path;                       // from the scene root; empty for null
+    std::string where;                      // "file: object path: Component.field" for error messages
     std::function<void(GameObject*)> bind;  // throws EngineError if the target lacks what is needed
   };
 

@@ -114,9 +114,7 @@ void GameObject::DetachChildren() {
   }
 }
 
-std::string GameObject::Path() const {
-  return parent_ != nullptr ? parent_->Path() + "/" + name_ : name_;
-}
+std::string GameObject::Path() const { return parent_ != nullptr ? parent_->Path() + "/" + name_ : name_; }
 
 Component& GameObject::AddComponentOfType(std::type_index type) {
   const ComponentType& t = ComponentRegistry::Instance().TypeOf(type);

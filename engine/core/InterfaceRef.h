@@ -27,11 +27,11 @@ class InterfaceRef {
   InterfaceRef() = default;
   InterfaceRef(std::nullptr_t) {}  // NOLINT: null converts implicitly, as a pointer would
   template <class C>
-    requires std::derived_from<C, Component> && std::derived_from<C, I>
-  InterfaceRef(C* target) : target_(target), interface_(target) {}  // NOLINT: as a Ref converts
+  requires std::derived_from<C, Component> && std::derived_from<C, I> InterfaceRef(C* target)
+      : target_(target), interface_(target) {}  // NOLINT: as a Ref converts
   template <class C>
-    requires std::derived_from<C, Component> && std::derived_from<C, I>
-  InterfaceRef(const Ref<C>& target) : InterfaceRef(target.get()) {}  // NOLINT: as a Ref converts
+  requires std::derived_from<C, Component> && std::derived_from<C, I> InterfaceRef(const Ref<C>& target)
+      : InterfaceRef(target.get()) {}  // NOLINT: as a Ref converts
 
   I* get() const { return target_ ? interface_ : nullptr; }
   I* operator->() const { return &Deref(); }

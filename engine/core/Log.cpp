@@ -11,8 +11,8 @@ bool Log::OpenFile(const std::string& path) {
 }
 
 int Log::CountErrors() const {
-  return static_cast<int>(std::count_if(lines_.begin(), lines_.end(),
-                                        [](const LogLine& l) { return l.level == LogLevel::kError; }));
+  return static_cast<int>(
+      std::count_if(lines_.begin(), lines_.end(), [](const LogLine& l) { return l.level == LogLevel::kError; }));
 }
 
 bool Log::Contains(std::string_view text) const {

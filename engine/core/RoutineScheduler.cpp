@@ -34,8 +34,7 @@ void RoutineScheduler::EndAllOn(GameObject& object) {
     if (!e.ended && &e.owner->gameObject() == &object) End(e);
 }
 
-void RoutineScheduler::RunDue(Ticks now,
-                              const std::function<void(Component&, const std::function<void()>&)>& invoke) {
+void RoutineScheduler::RunDue(Ticks now, const std::function<void(Component&, const std::function<void()>&)>& invoke) {
   // Polled routines first, then waits in due order; ids are start order, which breaks ties.
   std::vector<std::pair<Ticks, uint64_t>> due;
   for (const Entry& e : entries_)

@@ -32,8 +32,8 @@ class RoutineScheduler {
   struct Entry {
     uint64_t id;
     Component* owner;
-    Ticks due;                     // waits
-    std::function<void()> body;    // waits
+    Ticks due;                   // waits
+    std::function<void()> body;  // waits
     // Polled; shared so a step that starts other routines (growing the list) keeps
     // running on its own state, which lives on from frame to frame.
     std::shared_ptr<std::function<bool()>> step;

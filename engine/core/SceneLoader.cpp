@@ -14,10 +14,10 @@ using Json = nlohmann::json;
 namespace fs = std::filesystem;
 
 constexpr int kMaxIncludeDepth = 16;
-const char* const kObjectKeys[] = {"name", "active", "layer", "position", "rotation", "scale", "components",
-                                   "children"};
+const char* const kObjectKeys[] = {"name",     "active", "layer",      "position",
+                                   "rotation", "scale",  "components", "children"};
 // Every key some part of the engine reads; anything else is a typo.
-const char* const kSettingKeys[] = {"fixed_dt",   "max_fixed_steps", "layer_collisions",
+const char* const kSettingKeys[] = {"fixed_dt",    "max_fixed_steps", "layer_collisions",
                                     "layer_names", "render",          "http_timeout_seconds"};
 
 std::string ReadFile(const std::string& path) {
@@ -56,8 +56,7 @@ class SceneBuilder {
   void Build(const Json& scene, const std::string& file, const std::string& base_dir) {
     if (!scene.is_object()) throw SceneError(file + ": a scene is an object with \"objects\"");
     for (auto it = scene.begin(); it != scene.end(); ++it)
-      if (it.key() != "settings" && it.key() != "objects")
-        throw SceneError(file + ": unknown key '" + it.key() + "'");
+      if (it.key() != "settings" && it.key() != "objects") throw SceneError(file + ": unknown key '" + it.key() + "'");
     if (scene.contains("settings")) ApplySettings(scene["settings"], file);
     if (!scene.contains("objects") || !scene["objects"].is_array())
       throw SceneError(file + ": \"objects\" must be a list");
@@ -80,7 +79,8 @@ class SceneBuilder {
       if (!Known(kSettingKeys, it.key())) throw SceneError(file + ": settings." + it.key() + ": unknown setting");
     if (settings.contains("fixed_dt")) {
       const Json& dt = settings["fixed_dt"];
-      if (!dt.is_number() || dt.get<double>() <= 0.0) throw SceneError(file + ": settings.fixed_dt: expected a positive number");
+      if (!dt.is_number() || dt.get<double>() <= 0.0)
+        throw SceneError(file + ": settings.fixed_dt: expected a positive number");
       world_.time().SetFixedStep(dt.get<double>());
     }
     if (settings.contains("max_fixed_steps")) {
@@ -103,8 +103,7 @@ class SceneBuilder {
     }
   }
 
-  void Include(const Json& entry, GameObject* parent, const std::string& file, const std::string& base_dir,
-               int depth) {
+  void Include(const Json& entry, GameObject* parent, const std::string& file, const std::string& base_dir, int depth) {
     const std::string where = file + ": " + (parent != nullptr ? parent->Path() + ": " : "");
     if (entry.size() != 1 || !entry["include"].is_string())
       throw SceneError(where + "an include is {\"include\": \"file.json\"} alone");
@@ -120,8 +119,7 @@ class SceneBuilder {
     }
   }
 
-  void BuildObject(const Json& j, GameObject* parent, const std::string& file, const std::string& base_dir,
-                   int depth) {
+  void BuildObject(const Json& j, GameObject* parent, const std::string& file, const std::string& base_dir, int depth) {
     const std::string parent_path = parent != nullptr ? parent->Path() + "/" : "";
     if (!j.is_object() || !j.contains("name") || !j["name"].is_string())
       throw SceneError(file + ": " + parent_path + "?: an object needs a \"name\"");

@@ -262,9 +262,8 @@ void World::Frame(double dt_seconds, const std::vector<PointerEvent>& events) {
     time_.EndFixedStep();
   }
   RunPhase(update_list_, "Update", [](Component& c) { c.Update(); });
-  routines_.RunDue(time_.FrameClock(), [this](Component& owner, const std::function<void()>& body) {
-    Invoke(owner, "routine", body);
-  });
+  routines_.RunDue(time_.FrameClock(),
+                   [this](Component& owner, const std::function<void()>& body) { Invoke(owner, "routine", body); });
   ForEachService([](WorldService& s) { s.OnAnimate(); });
   RunPhase(late_list_, "LateUpdate", [](Component& c) { c.LateUpdate(); });
   ForEachService([](WorldService& s) { s.OnRender(); });

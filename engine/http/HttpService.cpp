@@ -5,9 +5,7 @@
 
 namespace vellura {
 
-HttpService::HttpService(World& world) : WorldService(world), client_(MakePlatformHttpClient()) {
-  ApplySettings();
-}
+HttpService::HttpService(World& world) : WorldService(world), client_(MakePlatformHttpClient()) { ApplySettings(); }
 
 void HttpService::UseClient(std::unique_ptr<HttpClient> client) {
   if (!client) throw EngineError("HTTP: no client given");

@@ -57,8 +57,8 @@ bool FileStoreBackend::Write(const std::string& text, std::string& error) {
 }
 
 std::string FileStoreBackend::KeepAside() {
-  const auto stamp = std::chrono::duration_cast<std::chrono::seconds>(
-                         std::chrono::system_clock::now().time_since_epoch()).count();
+  const auto stamp =
+      std::chrono::duration_cast<std::chrono::seconds>(std::chrono::system_clock::now().time_since_epoch()).count();
   std::string aside = path_ + ".damaged-" + std::to_string(stamp);
   for (int i = 1; fs::exists(aside); ++i) aside = path_ + ".damaged-" + std::to_string(stamp) + "-" + std::to_string(i);
   std::error_code ec;

@@ -36,9 +36,8 @@ void ContactList::DropForgotten() {
   if (forgotten_.empty()) return;
   std::sort(forgotten_.begin(), forgotten_.end());
   auto gone = [this](uint32_t order) { return std::binary_search(forgotten_.begin(), forgotten_.end(), order); };
-  std::erase_if(keys_, [&](uint64_t key) {
-    return gone(static_cast<uint32_t>(key >> 32)) || gone(static_cast<uint32_t>(key));
-  });
+  std::erase_if(
+      keys_, [&](uint64_t key) { return gone(static_cast<uint32_t>(key >> 32)) || gone(static_cast<uint32_t>(key)); });
   forgotten_.clear();
 }
 

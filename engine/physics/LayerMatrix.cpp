@@ -25,8 +25,8 @@ LayerMatrix LayerMatrix::FromJson(const nlohmann::json& pairs) {
   for (size_t i = 0; i < pairs.size(); ++i) {
     const nlohmann::json& p = pairs[i];
     if (!p.is_array() || p.size() != 2 || !IsLayer(p[0]) || !IsLayer(p[1]))
-      throw EngineError("layer_collisions[" + std::to_string(i) + "]: expected [layerA, layerB] with layers 0..31, got " +
-                        p.dump());
+      throw EngineError("layer_collisions[" + std::to_string(i) +
+                        "]: expected [layerA, layerB] with layers 0..31, got " + p.dump());
     m.Set(p[0].get<int>(), p[1].get<int>(), false);
   }
   return m;

@@ -85,7 +85,7 @@ class PhysicsWorld final : public WorldService {
   bool StillLive(const Collider& c, uint32_t registration) const;
 
   LayerMatrix layers_;
-  nlohmann::json layer_setting_;  // the setting the matrix was last read from
+  nlohmann::json layer_setting_;     // the setting the matrix was last read from
   std::vector<PhysicsBody> bodies_;  // live colliders; a removed one is swapped with the last
   SweepAndPrune sweep_;
   ContactList contacts_;

@@ -41,7 +41,8 @@ bool ShapeQuery::SphereBox(const ColliderShape& sphere, const ColliderShape& box
 // their edges. The boxes overlap when no axis separates their projections.
 bool ShapeQuery::BoxBox(const ColliderShape& a, const ColliderShape& b) {
   // Boxes not turned at all (the ground, most obstacles) are their own bounds.
-  if (a.aligned && b.aligned) return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+  if (a.aligned && b.aligned)
+    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
   if (b.aligned && !a.aligned) return BoxBox(b, a);
   // r[i][j]: axis j of b in a's frame; t: b's centre in a's frame. When a is
   // unturned its frame is the world's and nothing needs projecting.

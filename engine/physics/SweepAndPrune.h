@@ -37,9 +37,9 @@ class SweepAndPrune {
 
  private:
   struct Entry {
-    float lo, hi;        // bounds on the sweep axis
-    float lo_u, hi_u;    // on the more spread of the other two axes
-    float lo_v, hi_v;    // and on the last
+    float lo, hi;      // bounds on the sweep axis
+    float lo_u, hi_u;  // on the more spread of the other two axes
+    float lo_v, hi_v;  // and on the last
     uint32_t body;
   };
 

@@ -38,7 +38,8 @@ void KeepScreenSize(World& world, int width, int height) {
 // Sleeps out the rest of the frame at the game's requested rate.
 void Sleep(int target_frame_rate, Clock::time_point frame_start) {
   if (target_frame_rate <= 0) return;
-  const auto period = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_frame_rate));
+  const auto period =
+      std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / target_frame_rate));
   std::this_thread::sleep_until(frame_start + period);
 }
 

@@ -7,9 +7,9 @@
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/math/Ray.h"
 #include "engine/math/Vector.h"
 #include "engine/render/CameraView.h"
-#include "engine/math/Ray.h"
 
 namespace vellura {
 

@@ -9,8 +9,8 @@
 #include <glm/mat4x4.hpp>
 
 #include "engine/math/Quaternion.h"
-#include "engine/math/Vector.h"
 #include "engine/math/Ray.h"
+#include "engine/math/Vector.h"
 
 namespace vellura {
 

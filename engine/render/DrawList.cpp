@@ -71,8 +71,7 @@ void DrawList::Build(RenderScene& scene) {
     if (mesh && mesh->triangles.empty()) continue;
     const Color& color = renderer->color();
     if (color.a <= 0.0f) continue;
-    const BatchKey key{primitive,        mesh.get(), renderer->lit(), color.a < 1.0f, renderer->shadow(),
-                       renderer->pattern()};
+    const BatchKey key{primitive, mesh.get(), renderer->lit(), color.a < 1.0f, renderer->shadow(), renderer->pattern()};
     BatchFor(key, mesh).instances.push_back({poses_.WorldMatrix(renderer->gameObject()), color});
   }
   AddLabels(scene);

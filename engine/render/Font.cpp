@@ -65,9 +65,7 @@ Font::~Font() = default;
 
 float Font::Scale(float size) const { return size / face_->units_per_em; }
 
-float Font::LineHeight(float size) const {
-  return (face_->ascent - face_->descent + face_->line_gap) * Scale(size);
-}
+float Font::LineHeight(float size) const { return (face_->ascent - face_->descent + face_->line_gap) * Scale(size); }
 
 bool Font::HasGlyph(char32_t codepoint) const {
   return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint)) != 0;
@@ -155,8 +153,7 @@ Vector2 Font::Measure(std::string_view utf8, float size) {
   return {widest, LineHeight(size) * static_cast<float>(lines)};
 }
 
-void Font::Layout(std::string_view utf8, float size, Vector2 point, TextAnchor anchor,
-                  std::vector<GlyphQuad>& out) {
+void Font::Layout(std::string_view utf8, float size, Vector2 point, TextAnchor anchor, std::vector<GlyphQuad>& out) {
   const float scale = Scale(size);
   const float texel = size / kAtlasEm;  // layout units per atlas texel
   const Vector2 block = Measure(utf8, size);

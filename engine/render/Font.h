@@ -25,10 +25,10 @@ struct GlyphCorner {
 };
 
 struct GlyphQuad {
-  Vector2 min;     // bottom-left corner
-  Vector2 max;     // top-right corner
-  Vector2 uvMin;   // atlas coordinate of the top-left corner
-  Vector2 uvMax;   // atlas coordinate of the bottom-right corner
+  Vector2 min;    // bottom-left corner
+  Vector2 max;    // top-right corner
+  Vector2 uvMin;  // atlas coordinate of the top-left corner
+  Vector2 uvMax;  // atlas coordinate of the bottom-right corner
 
   // In drawing order: bottom-left, bottom-right, top-right, top-left.
   std::array<GlyphCorner, 4> Corners() const {
@@ -70,8 +70,8 @@ class Font {
 
  private:
   struct Glyph {
-    float advance = 0.0f;           // in font units
-    float left = 0.0f, top = 0.0f;  // bitmap offset from the pen, base pixels, y up
+    float advance = 0.0f;                     // in font units
+    float left = 0.0f, top = 0.0f;            // bitmap offset from the pen, base pixels, y up
     int x = 0, y = 0, width = 0, height = 0;  // atlas cell; width 0 for blanks
     int index = 0;                            // in the font
     bool rasterised = false;

@@ -45,7 +45,9 @@ class GameEvents : public WorldService {
     listeners_.emplace_back(next_id_, std::move(listener));
     return next_id_++;
   }
-  void Unlisten(int id) { std::erase_if(listeners_, [id](const Entry& e) { return e.first == id; }); }
+  void Unlisten(int id) {
+    std::erase_if(listeners_, [id](const Entry& e) { return e.first == id; });
+  }
 
  private:
   using Entry = std::pair<int, Listener>;

@@ -2,10 +2,10 @@
 
 #include "engine/core/World.h"
 #include "game/common/ShowOnlyChild.h"
+#include "game/developer/DeveloperFlags.h"
 #include "game/flow/App.h"
 #include "game/flow/GameMain.h"
 #include "game/flow/GameMode.h"
-#include "game/developer/DeveloperFlags.h"
 
 namespace vellura {
 
@@ -58,35 +58,43 @@ void DebugUI::Handle(const char* message, F&& action, const char* page) {
 }
 
 void DebugUI::OnOpenPopup1() {
-  Handle("ポップアップUI1枚目表示処理", [] {}, "Popup");
+  Handle(
+      "ポップアップUI1枚目表示処理", [] {}, "Popup");
 }
 
 void DebugUI::OnOpenPopup2() {
-  Handle("ポップアップUI2枚目表示処理", [] {}, "Popup2");
+  Handle(
+      "ポップアップUI2枚目表示処理", [] {}, "Popup2");
 }
 
 void DebugUI::ClosePopup() {
-  Handle("ポップアップUI終了処理", [] {}, "Buttons");
+  Handle(
+      "ポップアップUI終了処理", [] {}, "Buttons");
 }
 
 void DebugUI::OnRestart() {
-  Handle("リスタートボタン処理", [this] { game_main_->Restart(); }, "Buttons");
+  Handle(
+      "リスタートボタン処理", [this] { game_main_->Restart(); }, "Buttons");
 }
 
 void DebugUI::OnBackHome() {
-  Handle("ホーム画面遷移ボタン処理", [this] { game_mode_->ChangeGameMode("home"); }, "Buttons");
+  Handle(
+      "ホーム画面遷移ボタン処理", [this] { game_mode_->ChangeGameMode("home"); }, "Buttons");
 }
 
 void DebugUI::OnBackSuccess() {
-  Handle("成功画面遷移ボタン処理", [this] { game_mode_->ChangeGameMode("success"); }, "Buttons");
+  Handle(
+      "成功画面遷移ボタン処理", [this] { game_mode_->ChangeGameMode("success"); }, "Buttons");
 }
 
 void DebugUI::OnBackFail() {
-  Handle("失敗画面遷移ボタン処理", [this] { game_mode_->ChangeGameMode("fail"); }, "Buttons");
+  Handle(
+      "失敗画面遷移ボタン処理", [this] { game_mode_->ChangeGameMode("fail"); }, "Buttons");
 }
 
 void DebugUI::OnStartDevTop() {
-  Handle("開発用メニュー起動ボタン処理", [this] { app_->ActiveDevTop(); }, "all");
+  Handle(
+      "開発用メニュー起動ボタン処理", [this] { app_->ActiveDevTop(); }, "all");
 }
 
 }  // namespace vellura

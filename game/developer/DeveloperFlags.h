@@ -20,8 +20,8 @@ class DeveloperFlags : public WorldService {
 
   void OnEndOfFrame() override;
 
-  bool display_ = false;   // whether the debug overlay shows its canvas
-  int day_of_week_ = -1;   // -1: no override; 0..6: a day of the week
+  bool display_ = false;  // whether the debug overlay shows its canvas
+  int day_of_week_ = -1;  // -1: no override; 0..6: a day of the week
 
  private:
   Ref<DebugUI> overlay_;

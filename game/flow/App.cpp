@@ -1,9 +1,9 @@
 #include "game/flow/App.h"
 
+#include "engine/core/InterfaceRef.h"
 #include "engine/core/World.h"
 #include "game/common/ShowOnlyChild.h"
 #include "game/flow/GameMain.h"
-#include "engine/core/InterfaceRef.h"
 
 namespace vellura {
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "engine/core/ComponentType.h"
-#include "engine/core/Ref.h"
 #include "engine/core/InterfaceRef.h"
+#include "engine/core/Ref.h"
 #include "game/common/Callbacks.h"
 #include "game/flow/DebugOverlay.h"
 #include "game/ui/RunningGame.h"

@@ -3,6 +3,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "game/analytics/AnalyticsHelper.h"
+#include "game/common/GameEvents.h"
+#include "game/common/ShowOnlyChild.h"
 #include "game/flow/Fade.h"
 #include "game/flow/GameFail.h"
 #include "game/flow/GameHome.h"
@@ -10,8 +12,6 @@
 #include "game/flow/GameMain.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameSuccess.h"
-#include "game/common/GameEvents.h"
-#include "game/common/ShowOnlyChild.h"
 #include "game/stage/GameView.h"
 #include "game/ui/GameUI.h"
 

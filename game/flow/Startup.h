@@ -37,7 +37,7 @@ class Startup : public Component {
 
   STATE GetState() const { return current_state_; }
 
-  Ref<App> app_;                      // set in the scene
+  Ref<App> app_;  // set in the scene
   STATE current_state_ = STATE::NONE;
   // A player never waits on a black screen for a service: after this many seconds
   // in the service wait the game starts without analytics.

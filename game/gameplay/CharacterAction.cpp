@@ -4,8 +4,8 @@
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
-#include "game/gameplay/Segment.h"
 #include "game/common/GameEvents.h"
+#include "game/gameplay/Segment.h"
 
 namespace vellura {
 namespace {

@@ -10,7 +10,8 @@ namespace vellura {
 void CharacterControll::Describe(TypeBuilder<CharacterControll>& t) {
   t.Field("result_start_", &CharacterControll::result_start_).Field("result_end_", &CharacterControll::result_end_);
   // No code calls these two: a result animation bound in the scene may.
-  t.Operation("StartSuccess", &CharacterControll::StartSuccess).Operation("RotationText", &CharacterControll::RotationText);
+  t.Operation("StartSuccess", &CharacterControll::StartSuccess)
+      .Operation("RotationText", &CharacterControll::RotationText);
 }
 
 void CharacterControll::ClearAll() {

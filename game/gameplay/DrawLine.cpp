@@ -7,11 +7,11 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "game/common/GameEvents.h"
 #include "game/gameplay/CameraControll.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
-#include "game/common/GameEvents.h"
 
 namespace vellura {
 namespace {

@@ -53,11 +53,11 @@ class DrawLine : public Component {
   void FixedUpdate() override;
 
   // Scene tuning values.
-  float distance_ = 0.0f;        // spacing of the points laid while dragging
-  Vector3 scale_{1, 1, 1};       // local scale of every point
-  float start_range_ = 0.0f;     // horizontal reach of a press around a waiting position
-  float ray_range_ = 0.0f;       // length of the pointer ray
-  int line_layer_ = 0;           // the layer of the drawing surface
+  float distance_ = 0.0f;     // spacing of the points laid while dragging
+  Vector3 scale_{1, 1, 1};    // local scale of every point
+  float start_range_ = 0.0f;  // horizontal reach of a press around a waiting position
+  float ray_range_ = 0.0f;    // length of the pointer ray
+  int line_layer_ = 0;        // the layer of the drawing surface
 
   Ref<GameObject> line_parent_;
   std::array<Ref<GameObject>, LINE_COLOR_NUM> line_base_;

@@ -8,9 +8,9 @@
 #include "engine/core/World.h"
 #include "engine/math/Quaternion.h"
 #include "engine/physics/Collider.h"
+#include "game/common/GameEvents.h"
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/Segment.h"
-#include "game/common/GameEvents.h"
 
 namespace vellura {
 namespace {
@@ -80,9 +80,7 @@ float HelicopterAction::Interpolate(const Vector3& target, float speed) {
   return vec::Distance(position, target);
 }
 
-Vector3 HelicopterAction::LinePoint(int index) const {
-  return line_parent_->GetChild(index).transform().position();
-}
+Vector3 HelicopterAction::LinePoint(int index) const { return line_parent_->GetChild(index).transform().position(); }
 
 void HelicopterAction::StartLerp() {
   if (!InPlay()) return;

@@ -10,10 +10,10 @@ namespace vellura {
 class HelicopterAction;
 
 struct HelicopterInfo {
-  int type = 0;                    // colour index: selects the template
-  Vector3 start_pos_{0, 0, 0};     // waiting position; a press near it selects the helicopter
-  Vector3 spawn_pos_{0, 0, 0};     // where the helicopter is placed when it is made
-  Ref<HelicopterAction> action_;   // the helicopter made from this record (not authored)
+  int type = 0;                   // colour index: selects the template
+  Vector3 start_pos_{0, 0, 0};    // waiting position; a press near it selects the helicopter
+  Vector3 spawn_pos_{0, 0, 0};    // where the helicopter is placed when it is made
+  Ref<HelicopterAction> action_;  // the helicopter made from this record (not authored)
 
   static void Describe(FieldList<HelicopterInfo>& f) {
     f.Field("type", &HelicopterInfo::type)

@@ -7,8 +7,8 @@
 
 namespace vellura {
 
-std::shared_ptr<Mesh> DynamicLine::CreateLine(const std::vector<Vector3>& pos_list, const Vector3& up_vec,
-                                              float wd, const Vector3& offset, int skip_num) {
+std::shared_ptr<Mesh> DynamicLine::CreateLine(const std::vector<Vector3>& pos_list, const Vector3& up_vec, float wd,
+                                              const Vector3& offset, int skip_num) {
   auto mesh = std::make_shared<Mesh>();
   LineRibbon::CreateLine(*mesh, pos_list, up_vec, wd, offset, skip_num);
   Install(std::move(mesh));

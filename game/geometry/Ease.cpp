@@ -47,8 +47,7 @@ constexpr std::array<Curve, kEaseTypeCount> kCurves{
 
 }  // namespace
 
-Ease::Ease(EaseType type, float total, float begin, float end)
-    : type(type), total(total), begin(begin), end(end) {}
+Ease::Ease(EaseType type, float total, float begin, float end) : type(type), total(total), begin(begin), end(end) {}
 
 float Ease::Eval(EaseType type, float t, float total, float begin, float end) {
   const int index = static_cast<int>(type);

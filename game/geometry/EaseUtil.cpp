@@ -33,9 +33,7 @@ float Oscillation(float y, float total, float s, float p) { return std::sin((y *
 
 }  // namespace
 
-float EaseUtil::EaseLinear(float t, float total, float begin, float end) {
-  return (end - begin) * t / total + begin;
-}
+float EaseUtil::EaseLinear(float t, float total, float begin, float end) { return (end - begin) * t / total + begin; }
 
 float EaseUtil::EaseInSine(float t, float total, float begin, float end) {
   const float c = end - begin;

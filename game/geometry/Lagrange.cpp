@@ -9,8 +9,7 @@ Vector3 Lagrange::Calc3(float t, float k, const Vector3& p1, const Vector3& p2, 
   return (p1 * w1 + p2 * w2 + p3 * w3) / (w1 + w2 + w3);
 }
 
-Vector3 Lagrange::Calc4(float t, float k, const Vector3& p0, const Vector3& p1, const Vector3& p2,
-                        const Vector3& p3) {
+Vector3 Lagrange::Calc4(float t, float k, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3) {
   const Vector3 a = Calc3(0.5f * t + 0.5f, k, p0, p1, p2);
   const Vector3 b = Calc3(0.5f * t, k, p1, p2, p3);
   return a + (b - a) * 0.5f;

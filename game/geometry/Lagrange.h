@@ -15,8 +15,7 @@ class Lagrange {
   static Vector3 Calc3(float t, float k, const Vector3& p1, const Vector3& p2, const Vector3& p3);
   // The piece between p1 (t = 0) and p2 (t = 1): the average of the curves
   // through p0, p1, p2 and through p1, p2, p3.
-  static Vector3 Calc4(float t, float k, const Vector3& p0, const Vector3& p1, const Vector3& p2,
-                       const Vector3& p3);
+  static Vector3 Calc4(float t, float k, const Vector3& p0, const Vector3& p1, const Vector3& p2, const Vector3& p3);
   // A curve sampler for KeyFrameList::LerpKeyFrame with middle weight k. It
   // passes through every point; u is not clamped, so it extrapolates. A
   // two-point list has no neighbour to bend toward: it is sampled straight.

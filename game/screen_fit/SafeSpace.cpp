@@ -6,9 +6,9 @@
 #include "engine/core/World.h"
 #include "engine/ui/CanvasScaler.h"
 #include "engine/ui/RectTransform.h"
-#include "game/ui/RectTransformUtil.h"
 #include "game/screen_fit/ScreenFit.h"
 #include "game/screen_fit/SimpleSafeArea.h"
+#include "game/ui/RectTransformUtil.h"
 
 namespace vellura {
 namespace Lib {
@@ -24,14 +24,10 @@ Vector2 SafeSpace::GetSize(const World& world, SafeAreaType type) {
   const auto w = static_cast<float>(world.screen().width);
   const auto h = static_cast<float>(world.screen().height);
   switch (type) {
-    case SafeAreaType::Top:
-      return {safe.width, h - (safe.y + safe.height)};
-    case SafeAreaType::Bottom:
-      return {safe.width, safe.y};
-    case SafeAreaType::Left:
-      return {safe.x, safe.height};
-    case SafeAreaType::Right:
-      return {w - (safe.x + safe.width), safe.height};
+    case SafeAreaType::Top: return {safe.width, h - (safe.y + safe.height)};
+    case SafeAreaType::Bottom: return {safe.width, safe.y};
+    case SafeAreaType::Left: return {safe.x, safe.height};
+    case SafeAreaType::Right: return {w - (safe.x + safe.width), safe.height};
   }
   return {0.0f, 0.0f};
 }
@@ -41,8 +37,7 @@ Vector2 SafeSpace::GetSizeScale(const World& world, SafeAreaType type) {
   return {size.x / static_cast<float>(world.screen().width), size.y / static_cast<float>(world.screen().height)};
 }
 
-Vector2 SafeSpace::GetSizeScaledByCanvasScale(const World& world, const CanvasScaler* canvasScaler,
-                                              SafeAreaType type) {
+Vector2 SafeSpace::GetSizeScaledByCanvasScale(const World& world, const CanvasScaler* canvasScaler, SafeAreaType type) {
   const Vector2 scale = GetSizeScale(world, type);
   const Vector2 units = canvasScaler != nullptr ? canvasScaler->referenceResolution()
                                                 : Vector2{static_cast<float>(world.screen().width),
@@ -67,8 +62,7 @@ constexpr std::array<std::string_view, 4> kTypeNames = {"Top", "Bottom", "Left",
 
 }  // namespace
 
-void FieldCodec<Lib::SafeSpace::SafeAreaType>::Read(const Json& j, Lib::SafeSpace::SafeAreaType& v,
-                                                    ReadContext& ctx) {
+void FieldCodec<Lib::SafeSpace::SafeAreaType>::Read(const Json& j, Lib::SafeSpace::SafeAreaType& v, ReadContext& ctx) {
   using Type = Lib::SafeSpace::SafeAreaType;
   if (j.is_string()) {
     for (size_t i = 0; i < kTypeNames.size(); ++i)

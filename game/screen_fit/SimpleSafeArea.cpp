@@ -10,7 +10,9 @@ void SimpleSafeArea::Describe(TypeBuilder<SimpleSafeArea>& t) {
   t.Field("pre_w", &SimpleSafeArea::pre_w).Field("pre_h", &SimpleSafeArea::pre_h);
 }
 
-bool SimpleSafeArea::CheckUpdateScreenSize() { return ScreenFit::CheckUpdateScreenSize(world().screen(), pre_w, pre_h); }
+bool SimpleSafeArea::CheckUpdateScreenSize() {
+  return ScreenFit::CheckUpdateScreenSize(world().screen(), pre_w, pre_h);
+}
 
 Rect SimpleSafeArea::GetSafeArea(const World& world) { return world.screen().safeArea; }
 

@@ -72,8 +72,7 @@ void GameSound::PlayEffect(const std::string& se_name) {
 
 void GameSound::PlayMusic(SoundCue::MUSIC music) {
   switch (music) {
-    case SoundCue::MUSIC::NONE:
-      return;
+    case SoundCue::MUSIC::NONE: return;
     case SoundCue::MUSIC::PLAY:
       music_wanted_ = true;
       // A restart while the music plays (the reset button) keeps it going.

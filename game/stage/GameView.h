@@ -4,8 +4,8 @@
 // before every stage, picks the stage to build and has the stage builder build it.
 // The controllers reach one another through it.
 #include "engine/core/Component.h"
-#include "engine/core/Ref.h"
 #include "engine/core/InterfaceRef.h"
+#include "engine/core/Ref.h"
 #include "game/common/Callbacks.h"
 #include "game/gameplay/PlayStage.h"
 #include "game/ui/GameUIHost.h"

@@ -29,9 +29,7 @@ void GameUI::SetVisibleWaitScreen(bool active) {
   gameObject().Child("UI/CanvasFront/Size/WaitScreen").SetActive(active);
 }
 
-Ref<GameObject> GameUI::VisibleChildByName(const std::string& child_name) {
-  return ShowOnlyChild(*size_, child_name);
-}
+Ref<GameObject> GameUI::VisibleChildByName(const std::string& child_name) { return ShowOnlyChild(*size_, child_name); }
 
 void GameUI::OnReset() {
   world().Get<GameEvents>().Emit("button");

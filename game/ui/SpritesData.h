@@ -12,7 +12,9 @@ struct SpritesData {
   T key{};
   std::string sprite;
 
-  static void Describe(FieldList<SpritesData>& f) { f.Field("key", &SpritesData::key).Field("sprite", &SpritesData::sprite); }
+  static void Describe(FieldList<SpritesData>& f) {
+    f.Field("key", &SpritesData::key).Field("sprite", &SpritesData::sprite);
+  }
 };
 
 using IntSpriteData = SpritesData<int>;

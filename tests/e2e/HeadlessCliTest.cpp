@@ -36,9 +36,11 @@ TEST(HeadlessCliTest, SceneWithAnUnknownFieldFailsNamingIt) {
 TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
   const std::string dir = TempDir("badargs");
   std::ofstream(dir + "/store.json") << "{\"Stage_Index\": 5}\n";
-  std::ofstream(dir + "/bad.jsonl") << "{\"frame\":1,\"type\":\"down\",\"x\":1,\"y\":1}\n{\"frame\":2,\"type\":\"jump\"}\n";
+  std::ofstream(dir + "/bad.jsonl")
+      << "{\"frame\":1,\"type\":\"down\",\"x\":1,\"y\":1}\n{\"frame\":2,\"type\":\"jump\"}\n";
   std::ofstream(dir + "/far.jsonl") << "{\"frame\":99999999999,\"type\":\"down\",\"x\":1,\"y\":1}\n";
-  std::ofstream(dir + "/back.jsonl") << "{\"frame\":5,\"type\":\"down\",\"x\":1,\"y\":1}\n{\"frame\":2,\"type\":\"up\",\"x\":1,\"y\":1}\n";
+  std::ofstream(dir + "/back.jsonl")
+      << "{\"frame\":5,\"type\":\"down\",\"x\":1,\"y\":1}\n{\"frame\":2,\"type\":\"up\",\"x\":1,\"y\":1}\n";
   struct Case {
     std::string args;
     std::string mentions;

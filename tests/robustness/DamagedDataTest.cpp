@@ -101,18 +101,18 @@ int PersonColourMinusOne(DataCopy& data) {
 }
 
 int NoWaitingBuildingTemplate(DataCopy& data) {
-  const int s = PickStage(data, [](Json& r, Json& next) {
-    return !r.at("building_pos_").empty() && next.at("building_pos_").empty();
-  });
-  data.Edit(kStageView, [](Json& j) {
-    RemoveChild(ChildNamed(ChildNamed(j, "StageControl"), "Sources"), "CharacterBuilding");
-  });
+  const int s = PickStage(
+      data, [](Json& r, Json& next) { return !r.at("building_pos_").empty() && next.at("building_pos_").empty(); });
+  data.Edit(kStageView,
+            [](Json& j) { RemoveChild(ChildNamed(ChildNamed(j, "StageControl"), "Sources"), "CharacterBuilding"); });
   return s;
 }
 
 int NoPurpleHelicopterTemplate(DataCopy& data) {
-  const int s = PickStage(data, [](Json& r, Json& next) { return HasPurpleHelicopter(r) && !HasPurpleHelicopter(next); });
-  data.Edit(kStageView, [](Json& j) { RemoveChild(ChildNamed(ChildNamed(j, "HelicopterControl"), "Sources"), "Purple"); });
+  const int s =
+      PickStage(data, [](Json& r, Json& next) { return HasPurpleHelicopter(r) && !HasPurpleHelicopter(next); });
+  data.Edit(kStageView,
+            [](Json& j) { RemoveChild(ChildNamed(ChildNamed(j, "HelicopterControl"), "Sources"), "Purple"); });
   return s;
 }
 

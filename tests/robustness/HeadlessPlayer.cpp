@@ -12,6 +12,7 @@
 #include "engine/io/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiLayout.h"
+#include "game/developer/DevTop.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
@@ -19,7 +20,6 @@
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
 #include "game/stage/StageState.h"
-#include "game/developer/DevTop.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -34,7 +34,8 @@ std::string GameDataDir() {
 
 }  // namespace
 
-HeadlessPlayer::HeadlessPlayer(const Options& o) : save_dir_(TempDir("player")), replay_(o.replay), finger_step_(o.finger_step) {
+HeadlessPlayer::HeadlessPlayer(const Options& o)
+    : save_dir_(TempDir("player")), replay_(o.replay), finger_step_(o.finger_step) {
   if (o.stored_stage_index)
     std::ofstream(std::filesystem::path(save_dir_) / Store::kFileName)
         << nlohmann::json{{"Stage_Index", *o.stored_stage_index}}.dump();
@@ -92,7 +93,8 @@ int HeadlessPlayer::BuiltStage() {
 const std::vector<HelicopterInfo*>& HeadlessPlayer::Fleet() { return *View().GetHelicopter()->GetHelicopters(); }
 
 bool HeadlessPlayer::Ready() {
-  if (Mode() != GameMode::STATE::IDLE || BuiltStage() < 0 || !Shown("App/GameMain") || Shown("App/GameMain/BlackScreen"))
+  if (Mode() != GameMode::STATE::IDLE || BuiltStage() < 0 || !Shown("App/GameMain") ||
+      Shown("App/GameMain/BlackScreen"))
     return false;
   for (const HelicopterInfo* heli : Fleet())
     if (!heli->action_ || std::string(heli->action_->RoutineName()) != "Idle") return false;

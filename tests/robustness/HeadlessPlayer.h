@@ -30,12 +30,12 @@ using GroundStroke = std::vector<Vector2>;
 class HeadlessPlayer {
  public:
   struct Options {
-    std::string data_dir;           // empty: the game's own data folder
+    std::string data_dir;  // empty: the game's own data folder
     bool developer_menu = false;
     std::optional<int> stored_stage_index;  // written to a fresh store before the start
-    std::string record;             // non-empty: every frame's events are written here as a replay
-    const Replay* replay = nullptr; // non-null: each frame also gets the replay's events
-    float finger_step = 0.25f;      // world units the finger moves in a frame while drawing
+    std::string record;                     // non-empty: every frame's events are written here as a replay
+    const Replay* replay = nullptr;         // non-null: each frame also gets the replay's events
+    float finger_step = 0.25f;              // world units the finger moves in a frame while drawing
   };
   explicit HeadlessPlayer(const Options& options);
   ~HeadlessPlayer();

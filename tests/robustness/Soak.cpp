@@ -14,11 +14,11 @@ namespace {
 
 constexpr const char* kMenu = "App/DevTop";
 constexpr int kMenuFrames = 300;
-constexpr int kMenuKeyAfter = 20;  // frames of flight before the developer presses the menu key
+constexpr int kMenuKeyAfter = 20;                 // frames of flight before the developer presses the menu key
 constexpr int64_t kFramesPerSampleAtLeast = 100;  // a stage start takes longer than this
-constexpr int kPriorLineStage = 8;   // stage 9: a pre-drawn line
-constexpr int kCrossingStage = 21;   // stage 22: four helicopters whose lines cross
-constexpr int kDeveloperProgress = 3;  // a player's progress, which developer games leave alone
+constexpr int kPriorLineStage = 8;                // stage 9: a pre-drawn line
+constexpr int kCrossingStage = 21;                // stage 22: four helicopters whose lines cross
+constexpr int kDeveloperProgress = 3;             // a player's progress, which developer games leave alone
 
 }  // namespace
 

@@ -11,15 +11,15 @@
 namespace vellura::test {
 
 struct SoakSample {
-  int world = 0;       // 1, 2, ... in the order the worlds were made
-  std::string kind;    // "player", "developer", "recorded" or "replay"
+  int world = 0;     // 1, 2, ... in the order the worlds were made
+  std::string kind;  // "player", "developer", "recorded" or "replay"
   int stage = -1;
-  int64_t frame = 0;   // frames of the whole soak so far
-  size_t objects = 0;  // World::LiveObjectCount()
-  size_t handles = 0;  // live entries of the world's handle table
-  size_t routines = 0; // waiting routines
-  size_t resident = 0; // bytes, /proc/self/statm
-  size_t heap = 0;     // bytes in use
+  int64_t frame = 0;          // frames of the whole soak so far
+  size_t objects = 0;         // World::LiveObjectCount()
+  size_t handles = 0;         // live entries of the world's handle table
+  size_t routines = 0;        // waiting routines
+  size_t resident = 0;        // bytes, /proc/self/statm
+  size_t heap = 0;            // bytes in use
   bool records_full = false;  // the game's bounded records are at their limits
 };
 

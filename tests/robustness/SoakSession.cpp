@@ -1,9 +1,9 @@
 #include "tests/robustness/SoakSession.h"
 
 #include "game/analytics/AnalyticsService.h"
+#include "game/common/GameEvents.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterInfo.h"
-#include "game/common/GameEvents.h"
 #include "game/sound/GameSound.h"
 #include "tests/robustness/MemoryProbe.h"
 

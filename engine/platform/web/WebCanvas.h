@@ -38,7 +38,7 @@ class WebCanvas {
  private:
   struct Layout {
     double left = 0, top = 0, width = 0, height = 0;  // the canvas on the page, CSS pixels
-    double ratio = 1;                                  // devicePixelRatio
+    double ratio = 1;                                 // devicePixelRatio
   };
   static Layout Measure(const std::string& selector);
 

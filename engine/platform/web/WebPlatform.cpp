@@ -34,9 +34,7 @@ void WebPlatform::UseServices(World& world, bool sound) {
 }
 
 // The canvas belongs to the page from here on, as the loop does.
-int WebPlatform::Run(World& world, RunOptions options) {
-  return RunWeb(world, *canvas_.release(), std::move(options));
-}
+int WebPlatform::Run(World& world, RunOptions options) { return RunWeb(world, *canvas_.release(), std::move(options)); }
 
 void WebPlatform::ShowError(const std::string& message) { ShowPageError(message); }
 

@@ -47,8 +47,7 @@ GlMesh::~GlMesh() {
 void GlMesh::Upload(const Mesh& mesh) {
   std::vector<PackedVertex> packed(mesh.vertices.size());
   const bool has_normals = mesh.normals.size() == mesh.vertices.size();
-  for (size_t i = 0; i < packed.size(); ++i)
-    packed[i] = {mesh.vertices[i], has_normals ? mesh.normals[i] : vec::kUp};
+  for (size_t i = 0; i < packed.size(); ++i) packed[i] = {mesh.vertices[i], has_normals ? mesh.normals[i] : vec::kUp};
   glBindVertexArray(0);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(packed.size() * sizeof(PackedVertex)), packed.data(),

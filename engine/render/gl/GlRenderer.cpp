@@ -32,7 +32,7 @@ double MillisecondsSince(Clock::time_point start) {
 
 const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
 
-constexpr float kLowestLight = 0.2f;            // the least downward slope that still casts sideways
+constexpr float kLowestLight = 0.2f;           // the least downward slope that still casts sideways
 constexpr float kShadowReceiverHeight = 0.2f;  // above the ground: what shadows fall on
 
 // Closed shapes hide their back faces; flat ones show both sides.
@@ -43,10 +43,8 @@ bool CullsBackFaces(const DrawBatch& batch) {
     case PrimitiveType::kCylinder:
     case PrimitiveType::kCapsule:
     case PrimitiveType::kCone:
-    case PrimitiveType::kDot:
-      return true;
-    default:
-      return false;
+    case PrimitiveType::kDot: return true;
+    default: return false;
   }
 }
 
@@ -138,7 +136,8 @@ void GlRenderer::Render(World& world, int width, int height) {
   glGetIntegerv(GL_FRAMEBUFFER_BINDING, &target.framebuffer);  // the shadow mask binds its own
   glViewport(0, 0, width, height);
   std::vector<Camera*> cameras = scene.cameras();
-  std::stable_sort(cameras.begin(), cameras.end(), [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
+  std::stable_sort(cameras.begin(), cameras.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth() < b->depth(); });
   if (cameras.empty()) {
     glDepthMask(GL_TRUE);
     glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
@@ -179,8 +178,8 @@ void GlRenderer::UploadInstances() {
   }
 }
 
-void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera,
-                            bool first, const Target& target) {
+void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,
+                            const Target& target) {
   view_projection_ = view.ProjectionMatrix() * view.ViewMatrix();
   const bool shadows = DrawShadowMask(settings, target);
 
@@ -292,9 +291,8 @@ void GlRenderer::DrawBatches(bool transparent) {
   glBindVertexArray(0);
 }
 
-void GlRenderer::DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size,
-                                size_t uv_offset, size_t color_offset, size_t outline_offset,
-                                const glm::mat4& transform) {
+void GlRenderer::DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size, size_t uv_offset,
+                                size_t color_offset, size_t outline_offset, const glm::mat4& transform) {
   const size_t quads = count / 4;
   if (quads == 0) return;
   EnsureQuadIndices(quads);
@@ -355,7 +353,9 @@ const GlMesh* GlRenderer::MeshFor(const DrawBatch& batch) {
   return entry.bad ? nullptr : entry.gl.get();
 }
 
-void GlRenderer::DropUnusedMeshes() { std::erase_if(meshes_, [](const auto& e) { return e.second.source.expired(); }); }
+void GlRenderer::DropUnusedMeshes() {
+  std::erase_if(meshes_, [](const auto& e) { return e.second.source.expired(); });
+}
 
 void GlRenderer::UpdateAtlas(Font* font) {
   if (font == nullptr || (font == atlas_font_ && font->atlasRevision() == atlas_revision_)) return;

@@ -92,7 +92,7 @@ class GlRenderer {
   std::unordered_map<const Mesh*, CachedMesh> meshes_;
   GLuint instance_buffer_ = 0;
   std::vector<size_t> batch_offsets_;  // bytes into the instance buffer, per batch
-  GLuint quad_vertices_ = 0;  // streamed atlas quads
+  GLuint quad_vertices_ = 0;           // streamed atlas quads
   GLuint quad_indices_ = 0;
   GLuint atlas_vao_ = 0;
   GLuint atlas_texture_ = 0;

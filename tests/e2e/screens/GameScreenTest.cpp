@@ -91,7 +91,8 @@ class Picture {
   // Distinct colours, 4 bits a channel: a flat or empty picture has a handful.
   size_t DistinctColours() const {
     std::set<int> seen;
-    for (size_t i = 0; i + 2 < rgb_.size(); i += 3) seen.insert((rgb_[i] >> 4) << 8 | (rgb_[i + 1] >> 4) << 4 | rgb_[i + 2] >> 4);
+    for (size_t i = 0; i + 2 < rgb_.size(); i += 3)
+      seen.insert((rgb_[i] >> 4) << 8 | (rgb_[i + 1] >> 4) << 4 | rgb_[i + 2] >> 4);
     return seen.size();
   }
 
@@ -118,7 +119,8 @@ int FourColourStage() {
     std::ifstream in(files[i]);
     const nlohmann::json stage = nlohmann::json::parse(in);
     std::set<int> colours;
-    for (const auto& heli : stage.at("components").at(0).at("stage_info_").at("heli_info_")) colours.insert(heli.at("type").get<int>());
+    for (const auto& heli : stage.at("components").at(0).at("stage_info_").at("heli_info_"))
+      colours.insert(heli.at("type").get<int>());
     if (colours.size() == 4) return static_cast<int>(i);
   }
   return -1;
@@ -140,14 +142,16 @@ class GameScreenTest : public ::testing::Test {
   void Shoot(int stage_index = -1) {
     for (const char* run : {"shot", "probe"}) {
       fs::create_directories(dir_ + "/" + run);
-      if (stage_index >= 0) std::ofstream(dir_ + "/" + run + "/store.json") << "{\"Stage_Index\": " << stage_index << "}";
+      if (stage_index >= 0)
+        std::ofstream(dir_ + "/" + run + "/store.json") << "{\"Stage_Index\": " << stage_index << "}";
     }
     const std::string common = " --frames " + std::to_string(kFrames) + " --screen " + std::to_string(kWidth) + "x" +
                                std::to_string(kHeight) + " --data " + VELLURA_SOURCE_DIR + "/data";
-    ASSERT_EQ(RunVellura("--screenshot " + dir_ + "/shot.png --save-dir " + dir_ + "/shot" + common, dir_ + "/shot.log"), 0)
+    ASSERT_EQ(
+        RunVellura("--screenshot " + dir_ + "/shot.png --save-dir " + dir_ + "/shot" + common, dir_ + "/shot.log"), 0)
         << ReadLog("shot.log");
     ASSERT_EQ(RunVellura("--headless --dump-state " + dir_ + "/state.json --save-dir " + dir_ + "/probe" + common,
-                  dir_ + "/probe.log"),
+                         dir_ + "/probe.log"),
               0)
         << ReadLog("probe.log");
     std::ifstream in(dir_ + "/state.json");
@@ -230,11 +234,9 @@ TEST_F(GameScreenTest, AScreenshotRunRecordsTheReplayItPlays) {
   };
   // A row a frame: its length, then the events it was given.
   const std::vector<nlohmann::json> expected = {
-      step(1, 1.0 / 60.0),
-      step(2, 0.025),
-      step(3, 1.0 / 60.0), event(3, "down", 100, 200),
-      step(4, 1.0 / 60.0), event(4, "move", 120, 210), event(4, "up", 120, 210),
-      step(5, 1.0 / 60.0),
+      step(1, 1.0 / 60.0),        step(2, 0.025),      step(3, 1.0 / 60.0),
+      event(3, "down", 100, 200), step(4, 1.0 / 60.0), event(4, "move", 120, 210),
+      event(4, "up", 120, 210),   step(5, 1.0 / 60.0),
   };
   std::vector<nlohmann::json> recorded;
   std::ifstream in(dir_ + "/out.jsonl");

@@ -18,7 +18,7 @@ TEST_F(AnimatorEventTest, AnEventCallsItsOperationOnTheFrameItsTimeIsReached) {
   struct Case {
     const char* how;
     int default_state;
-    int enter_after_frame;  // -1: the default state plays from the scene load
+    int enter_after_frame;   // -1: the default state plays from the scene load
     int enter_in_update_of;  // -1: not from an Update
     Calls expected;
   };
@@ -77,7 +77,8 @@ TEST_F(AnimatorEventTest, AnEventThatEndsThePlayIsTheLastToFire) {
       "clips_": [{"name": "other", "length": 1},
                  {"name": "go", "length": 1, "loop": true, "events": [
         {"time": 0.01, "operation": "Mark", "argument": "before"},
-        {"time": 0.011, "operation": ")") + c.op + R"(", "argument": )" + c.argument + R"(},
+        {"time": 0.011, "operation": ")") +
+         c.op + R"(", "argument": )" + c.argument + R"(},
         {"time": 0.012, "operation": "Mark", "argument": "after"}]}])");
     Run(30);
     EXPECT_EQ(Received(), (Calls{"before@1", std::string(c.op) + "@1"}));
@@ -103,7 +104,8 @@ TEST_F(AnimatorEventTest, AnimatorsAdvanceInTheOrderTheyWereEnabled) {
   auto object = [](const std::string& name) {
     return R"({"name": ")" + name + R"(", "components": [{"type": "AnimReceiver"}, {"type": "Animator",
       "states_": [{"value": 0, "clip": "go"}],
-      "clips_": [{"name": "go", "events": [{"time": 0, "operation": "Mark", "argument": ")" + name + R"("}]}]}]})";
+      "clips_": [{"name": "go", "events": [{"time": 0, "operation": "Mark", "argument": ")" +
+           name + R"("}]}]}]})";
   };
   SceneLoader::LoadText(*world, R"({"objects": [)" + object("A") + ", " + object("B") + "]}", "order.json", ".");
   Calls journal;

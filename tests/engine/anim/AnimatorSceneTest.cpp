@@ -1,14 +1,16 @@
 #include <gtest/gtest.h>
 
-#include "tests/support/SceneErrors.h"
 #include "tests/engine/anim/AnimatorFixture.h"
+#include "tests/support/SceneErrors.h"
 
 namespace vellura::test {
 namespace {
 
 class AnimatorSceneTest : public AnimatorFixture {
  protected:
-  std::string LoadError(const std::string& fields) { return SceneErrorOf([&] { Load(fields); }); }
+  std::string LoadError(const std::string& fields) {
+    return SceneErrorOf([&] { Load(fields); });
+  }
 };
 
 TEST_F(AnimatorSceneTest, BadClipsFailTheLoadNamingTheirPlace) {
@@ -57,7 +59,7 @@ TEST_F(AnimatorSceneTest, ADumpReadsBackAsTheSameAnimator) {
   const Animator& first = Controller();
   const Json dump = first.type().write_fields(first);
   EXPECT_DOUBLE_EQ(dump["clips_"][0]["length"].get<double>(), 0.5);  // from the last key or event
-  EXPECT_EQ(dump["clips_"][0]["events"][0]["operation"], "Mark");  // kept in time order
+  EXPECT_EQ(dump["clips_"][0]["events"][0]["operation"], "Mark");    // kept in time order
 
   std::string fields = dump.dump();
   fields = fields.substr(1, fields.size() - 2);

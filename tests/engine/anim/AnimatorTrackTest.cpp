@@ -18,7 +18,8 @@ TEST_F(AnimatorTrackTest, ALoopingClipStartsOverAHoldingClipKeepsItsLastFrame) {
     SCOPED_TRACE(c.loop ? "loop" : "hold");
     world = MakeWorld();
     Load(std::string(R"("states_": [{"value": 0, "clip": "go"}],
-      "clips_": [{"name": "go", "length": 1, "loop": )") + (c.loop ? "true" : "false") + R"(,
+      "clips_": [{"name": "go", "length": 1, "loop": )") +
+         (c.loop ? "true" : "false") + R"(,
         "tracks": [{"path": "Child", "property": "position", "keys": [[0, [0, 0, 0]], [1, [1, 0, 0]]]}],
         "events": [{"time": 0.5, "operation": "Mark", "argument": "e"}]}])");
     Run(90);

@@ -7,8 +7,8 @@
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
-#include "tests/support/SceneErrors.h"
 #include "tests/engine/audio/TestClips.h"
+#include "tests/support/SceneErrors.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {

@@ -11,8 +11,7 @@
 namespace vellura::test {
 
 inline std::shared_ptr<const DecodedClip> SilentClip(const std::string& name, double seconds) {
-  return std::make_shared<const DecodedClip>(name, 1, 1000,
-                                             std::vector<int16_t>(static_cast<size_t>(seconds * 1000)));
+  return std::make_shared<const DecodedClip>(name, 1, 1000, std::vector<int16_t>(static_cast<size_t>(seconds * 1000)));
 }
 
 // The null backend, keeping every voice it made so tests can look at gains and states.

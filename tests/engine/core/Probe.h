@@ -23,10 +23,16 @@ class Probe : public Component {
     t.Operation("Ping", &Probe::Ping);
   }
 
-  void Awake() override { Note("Awake"); Act(on_awake); }
+  void Awake() override {
+    Note("Awake");
+    Act(on_awake);
+  }
   void OnEnable() override { Note("OnEnable"); }
   void Start() override { Note("Start"); }
-  void Update() override { Note("Update"); Act(on_update); }
+  void Update() override {
+    Note("Update");
+    Act(on_update);
+  }
   void FixedUpdate() override { Note("FixedUpdate"); }
   void LateUpdate() override { Note("LateUpdate"); }
   void OnDisable() override { Note("OnDisable"); }

@@ -5,8 +5,8 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
-#include "tests/support/SceneErrors.h"
 #include "tests/engine/core/Probe.h"
+#include "tests/support/SceneErrors.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -21,7 +21,9 @@ class SceneLoaderTest : public ::testing::Test {
     dir = TempDir("scene");
   }
   void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "scene.json", dir); }
-  std::string LoadError(const std::string& text) { return SceneErrorOf([&] { Load(text); }); }
+  std::string LoadError(const std::string& text) {
+    return SceneErrorOf([&] { Load(text); });
+  }
   std::unique_ptr<World> world;
   std::string dir;
 };

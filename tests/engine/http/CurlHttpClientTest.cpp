@@ -67,13 +67,12 @@ TEST_P(CurlHttpClientAnswers, ReportsStatusBodyAndOutcome) {
   EXPECT_EQ(client_.InFlight(), 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Statuses, CurlHttpClientAnswers,
-    ::testing::Values(Answer{"/hello", true, 200, "hello world", ""},
-                      Answer{"/missing", false, 404, "no such page", "HTTP error 404"},
-                      Answer{"/broken", false, 500, "", "HTTP error 500"},
-                      Answer{"/big", true, 200, kBigBody, ""},
-                      Answer{"/moved", true, 200, "hello world", ""}));
+INSTANTIATE_TEST_SUITE_P(Statuses, CurlHttpClientAnswers,
+                         ::testing::Values(Answer{"/hello", true, 200, "hello world", ""},
+                                           Answer{"/missing", false, 404, "no such page", "HTTP error 404"},
+                                           Answer{"/broken", false, 500, "", "HTTP error 500"},
+                                           Answer{"/big", true, 200, kBigBody, ""},
+                                           Answer{"/moved", true, 200, "hello world", ""}));
 
 TEST_F(CurlHttpClientTest, ServerThatNeverAnswersTimesOut) {
   auto request = client_.Get(server_.Url("/silent"), 0.2);
@@ -130,8 +129,7 @@ TEST_F(CurlHttpClientTest, UnusableUrlsFailWithoutTouchingTheNetwork) {
     std::string url;
     std::string error_part;
   };
-  for (const Case& c : {Case{"", "no URL given"}, Case{"ftp://127.0.0.1/file", "ftp"},
-                        Case{"http://", "URL"}}) {
+  for (const Case& c : {Case{"", "no URL given"}, Case{"ftp://127.0.0.1/file", "ftp"}, Case{"http://", "URL"}}) {
     auto request = client_.Get(c.url, 5.0);
     PollUntilDone(client_, *request);
     EXPECT_FALSE(request->success()) << c.url;

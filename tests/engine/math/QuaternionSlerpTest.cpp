@@ -24,24 +24,23 @@ class SlerpAboutOneAxis : public ::testing::TestWithParam<SlerpCase> {};
 TEST_P(SlerpAboutOneAxis, MovesTheAngleLinearly) {
   const SlerpCase& c = GetParam();
   const Vector3 axis{0.3f, 1.0f, -0.2f};
-  const Quaternion got = Quaternion::SlerpUnclamped(Quaternion::AngleAxis(c.from_deg, axis),
-                                                    Quaternion::AngleAxis(c.to_deg, axis), c.t);
+  const Quaternion got =
+      Quaternion::SlerpUnclamped(Quaternion::AngleAxis(c.from_deg, axis), Quaternion::AngleAxis(c.to_deg, axis), c.t);
   EXPECT_TRUE(SameRotation(got, Quaternion::AngleAxis(c.expected_deg, axis), 1e-2));
   EXPECT_NEAR(math_test::Norm(got), 1.0f, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Quaternion, SlerpAboutOneAxis,
-    ::testing::Values(SlerpCase{0.0f, 90.0f, 0.0f, 0.0f}, SlerpCase{0.0f, 90.0f, 1.0f, 90.0f},
-                      SlerpCase{0.0f, 90.0f, 0.5f, 45.0f}, SlerpCase{-30.0f, 150.0f, 0.25f, 15.0f},
-                      // 270 is -90 the short way round.
-                      SlerpCase{0.0f, 270.0f, 0.5f, -45.0f}, SlerpCase{10.0f, 350.0f, 0.5f, 0.0f},
-                      // Outside [0, 1] the turn carries on along the same arc.
-                      SlerpCase{0.0f, 40.0f, 2.0f, 80.0f}, SlerpCase{0.0f, 40.0f, -0.5f, -20.0f},
-                      SlerpCase{20.0f, 60.0f, 1.5f, 80.0f},
-                      // Nearly equal rotations take the straight path.
-                      SlerpCase{0.0f, 1.0f, 0.5f, 0.5f}, SlerpCase{0.0f, 1.0f, 3.0f, 3.0f},
-                      SlerpCase{5.0f, 5.0f, 0.7f, 5.0f}));
+INSTANTIATE_TEST_SUITE_P(Quaternion, SlerpAboutOneAxis,
+                         ::testing::Values(SlerpCase{0.0f, 90.0f, 0.0f, 0.0f}, SlerpCase{0.0f, 90.0f, 1.0f, 90.0f},
+                                           SlerpCase{0.0f, 90.0f, 0.5f, 45.0f}, SlerpCase{-30.0f, 150.0f, 0.25f, 15.0f},
+                                           // 270 is -90 the short way round.
+                                           SlerpCase{0.0f, 270.0f, 0.5f, -45.0f}, SlerpCase{10.0f, 350.0f, 0.5f, 0.0f},
+                                           // Outside [0, 1] the turn carries on along the same arc.
+                                           SlerpCase{0.0f, 40.0f, 2.0f, 80.0f}, SlerpCase{0.0f, 40.0f, -0.5f, -20.0f},
+                                           SlerpCase{20.0f, 60.0f, 1.5f, 80.0f},
+                                           // Nearly equal rotations take the straight path.
+                                           SlerpCase{0.0f, 1.0f, 0.5f, 0.5f}, SlerpCase{0.0f, 1.0f, 3.0f, 3.0f},
+                                           SlerpCase{5.0f, 5.0f, 0.7f, 5.0f}));
 
 TEST(QuaternionSlerpUnclamped, NonUnitInputsGiveTheSameNormalisedTurn) {
   const Quaternion a = Quaternion::Euler(10.0f, 40.0f, 0.0f);

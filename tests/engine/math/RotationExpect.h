@@ -13,9 +13,8 @@ namespace vellura::math_test {
 
 inline ::testing::AssertionResult NearVec(const Vector3& actual, const Vector3& expected, float tol = 1e-5f) {
   if (vec::Distance(actual, expected) <= tol) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z
-                                       << "), expected (" << expected.x << ", " << expected.y << ", " << expected.z
-                                       << ")";
+  return ::testing::AssertionFailure() << "got (" << actual.x << ", " << actual.y << ", " << actual.z << "), expected ("
+                                       << expected.x << ", " << expected.y << ", " << expected.z << ")";
 }
 
 // Degrees between two rotations, 0 for q and -q. Computed here in double rather
@@ -37,10 +36,9 @@ inline ::testing::AssertionResult SameRotation(const Quaternion& actual, const Q
                                                double tol_deg = 1e-3) {
   const double gap = RotationGap(actual, expected);
   if (gap <= tol_deg) return ::testing::AssertionSuccess();
-  return ::testing::AssertionFailure() << "rotations differ by " << gap << " deg: got (" << actual.x << ", "
-                                       << actual.y << ", " << actual.z << ", " << actual.w << "), expected ("
-                                       << expected.x << ", " << expected.y << ", " << expected.z << ", "
-                                       << expected.w << ")";
+  return ::testing::AssertionFailure() << "rotations differ by " << gap << " deg: got (" << actual.x << ", " << actual.y
+                                       << ", " << actual.z << ", " << actual.w << "), expected (" << expected.x << ", "
+                                       << expected.y << ", " << expected.z << ", " << expected.w << ")";
 }
 
 inline float Norm(const Quaternion& q) { return std::sqrt(Quaternion::Dot(q, q)); }

@@ -28,7 +28,8 @@ class BroadPhaseTest : public PhysicsTest {
     for (int i = 0; i < count; ++i) {
       const BodySpec body{.position = RandomPoint(spread), .trigger = coin(rng) == 1, .layer = layer(rng)};
       const std::string name = "O" + std::to_string(i);
-      GameObject& o = coin(rng) == 1 ? Box(name, body, {size(rng), size(rng), size(rng)}) : Sphere(name, body, size(rng) / 2);
+      GameObject& o =
+          coin(rng) == 1 ? Box(name, body, {size(rng), size(rng), size(rng)}) : Sphere(name, body, size(rng) / 2);
       o.transform().SetRotation(Quaternion::Euler(angle(rng), angle(rng), angle(rng)));
       objects.push_back(&o);
     }

@@ -18,7 +18,9 @@ class RaycastTest : public PhysicsTest {
     PhysicsTest::SetUp();
     ground = &Box("Ground", {.trigger = false, .layer = kLineLayer}, {10, 1, 10});  // top at y = 0.5
   }
-  bool Cast(const Ray& ray, float max_distance, uint32_t mask) { return Physics::Raycast(*world, ray, max_distance, mask, hit); }
+  bool Cast(const Ray& ray, float max_distance, uint32_t mask) {
+    return Physics::Raycast(*world, ray, max_distance, mask, hit);
+  }
 
   GameObject* ground = nullptr;
   RaycastHit hit;
@@ -65,7 +67,8 @@ TEST_F(RaycastTest, AHitMustLieWithinTheMaximumDistance) {
   const struct {
     float max_distance;
     bool hit;
-  } cases[] = {{9.4f, false}, {9.5f, true}, {9.6f, true}, {INFINITY, true}, {0.0f, false}, {-1.0f, false}, {NAN, false}};
+  } cases[] = {{9.4f, false}, {9.5f, true},   {9.6f, true}, {INFINITY, true},
+               {0.0f, false}, {-1.0f, false}, {NAN, false}};
   for (const auto& c : cases) EXPECT_EQ(Cast(kDown, c.max_distance, Physics::kAllLayers), c.hit) << c.max_distance;
 }
 
@@ -139,49 +142,53 @@ TEST_P(RayEntryTest, MeetsTheVolumeWhereItsTransformPutsIt) {
   ExpectNear(hit.point, GetParam().point);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Shapes, RayEntryTest,
-    ::testing::Values(
-        // Turned 45 degrees about z the box stands on an edge: its top is a roof of
-        // slope 1 peaking at y = sqrt(0.5).
-        EntryCase{"TurnedBox",
-                  [](PhysicsTest& t) {
-                    t.Box("B", {}, vec::kOne).transform().SetRotation(Quaternion::Euler(0, 0, 45));
-                  },
-                  {{0.2f, 10, 0}, {0, -1, 0}},
-                  {0.2f, std::sqrt(0.5f) - 0.2f, 0}},
-        EntryCase{"BoxFromTheSide", [](PhysicsTest& t) { t.Box("B", {}, {2, 1, 1}); },
-                  {{-10, 0, 0}, {1, 0, 0}},
-                  {-1, 0, 0}},
-        EntryCase{"OffsetCentre",
-                  [](PhysicsTest& t) {
-                    t.Box("B", {}, vec::kOne).Require<BoxCollider>().SetCenter({0, 2, 0});
-                  },
-                  {{0, 10, 0}, {0, -1, 0}},
-                  {0, 2.5f, 0}},
-        // A sphere keeps its shape and takes the largest scale axis.
-        EntryCase{"StretchedSphere",
-                  [](PhysicsTest& t) {
-                    t.Sphere("S", {}, 0.5f).transform().SetLocalScale({1, 3, 2});
-                  },
-                  {{0, 10, 0}, {0, -1, 0}},
-                  {0, 1.5f, 0}},
-        // A child turned 90 degrees about x under a parent scaled by 2: its long
-        // local z axis stands upright, 4 x 2 high.
-        EntryCase{"TurnedChildOfAScaledParent",
-                  [](PhysicsTest& t) {
-                    GameObject& parent = t.world->CreateObject("Parent");
-                    parent.transform().SetLocalScale({2, 2, 2});
-                    GameObject& b = t.Box("B", {.parent = &parent}, {1, 1, 4});
-                    b.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
-                  },
-                  {{0, 10, 0}, {0, -1, 0}},
-                  {0, 4, 0}},
-        EntryCase{"NegativeScale",
-                  [](PhysicsTest& t) { t.Box("B", {}, vec::kOne).transform().SetLocalScale({1, -2, 1}); },
-                  {{0, 10, 0}, {0, -1, 0}},
-                  {0, 1, 0}}),
-    [](const auto& info) { return std::string(info.param.label); });
+INSTANTIATE_TEST_SUITE_P(Shapes, RayEntryTest,
+                         ::testing::Values(
+                             // Turned 45 degrees about z the box stands on an edge: its top is a roof of
+                             // slope 1 peaking at y = sqrt(0.5).
+                             EntryCase{"TurnedBox",
+                                       [](PhysicsTest& t) {
+                                         t.Box("B", {}, vec::kOne).transform().SetRotation(Quaternion::Euler(0, 0, 45));
+                                       },
+                                       {{0.2f, 10, 0}, {0, -1, 0}},
+                                       {0.2f, std::sqrt(0.5f) - 0.2f, 0}},
+                             EntryCase{"BoxFromTheSide",
+                                       [](PhysicsTest& t) {
+                                         t.Box("B", {}, {2, 1, 1});
+                                       },
+                                       {{-10, 0, 0}, {1, 0, 0}},
+                                       {-1, 0, 0}},
+                             EntryCase{"OffsetCentre",
+                                       [](PhysicsTest& t) {
+                                         t.Box("B", {}, vec::kOne).Require<BoxCollider>().SetCenter({0, 2, 0});
+                                       },
+                                       {{0, 10, 0}, {0, -1, 0}},
+                                       {0, 2.5f, 0}},
+                             // A sphere keeps its shape and takes the largest scale axis.
+                             EntryCase{"StretchedSphere",
+                                       [](PhysicsTest& t) {
+                                         t.Sphere("S", {}, 0.5f).transform().SetLocalScale({1, 3, 2});
+                                       },
+                                       {{0, 10, 0}, {0, -1, 0}},
+                                       {0, 1.5f, 0}},
+                             // A child turned 90 degrees about x under a parent scaled by 2: its long
+                             // local z axis stands upright, 4 x 2 high.
+                             EntryCase{"TurnedChildOfAScaledParent",
+                                       [](PhysicsTest& t) {
+                                         GameObject& parent = t.world->CreateObject("Parent");
+                                         parent.transform().SetLocalScale({2, 2, 2});
+                                         GameObject& b = t.Box("B", {.parent = &parent}, {1, 1, 4});
+                                         b.transform().SetLocalRotation(Quaternion::Euler(90, 0, 0));
+                                       },
+                                       {{0, 10, 0}, {0, -1, 0}},
+                                       {0, 4, 0}},
+                             EntryCase{"NegativeScale",
+                                       [](PhysicsTest& t) {
+                                         t.Box("B", {}, vec::kOne).transform().SetLocalScale({1, -2, 1});
+                                       },
+                                       {{0, 10, 0}, {0, -1, 0}},
+                                       {0, 1, 0}}),
+                         [](const auto& info) { return std::string(info.param.label); });
 
 }  // namespace
 }  // namespace vellura::test

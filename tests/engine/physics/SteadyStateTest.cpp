@@ -36,8 +36,8 @@ class SteadyStateTest : public PhysicsTest {
   void Swing(int step) {
     for (size_t i = 0; i < volumes.size(); ++i) {
       const float phase = static_cast<float>(step % 40) / 40.0f * 6.2831853f + static_cast<float>(i);
-      volumes[i]->transform().SetPosition({static_cast<float>(i % 20) * 1.5f + std::sin(phase) * 2.0f, 0.2f,
-                                           static_cast<float>(i / 20) * 1.5f});
+      volumes[i]->transform().SetPosition(
+          {static_cast<float>(i % 20) * 1.5f + std::sin(phase) * 2.0f, 0.2f, static_cast<float>(i / 20) * 1.5f});
     }
   }
   std::vector<GameObject*> volumes;

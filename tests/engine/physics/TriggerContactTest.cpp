@@ -91,8 +91,8 @@ TEST_F(TriggerContactTest, ContactsThatBeginTogetherArriveInCreationOrder) {
   Step();
   world->Child("Made3").transform().SetPosition({0, 0, 0});
   world->Child("Made1").transform().SetPosition({-0.2f, 0, 0});
-  EXPECT_EQ(StepJournal(), (Journal{"Made1<Made2", "Made2<Made1", "Made1<Made3", "Made3<Made1", "Made2<Made3",
-                                    "Made3<Made2"}));
+  EXPECT_EQ(StepJournal(),
+            (Journal{"Made1<Made2", "Made2<Made1", "Made1<Made3", "Made3<Made1", "Made2<Made3", "Made3<Made2"}));
 }
 
 TEST_F(TriggerContactTest, AColliderOnAMovingParentFollowsIt) {
@@ -132,14 +132,14 @@ TEST_P(LeaveTest, AColliderOutOfPlayTakesPartInNothingAndEndsItsContacts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, LeaveTest,
-    ::testing::Values(
-        LeaveCase{"Hidden", [](GameObject& o) { o.SetActive(false); }, [](GameObject& o) { o.SetActive(true); }},
-        LeaveCase{"ParentHidden", [](GameObject& o) { o.parent()->SetActive(false); },
-                  [](GameObject& o) { o.parent()->SetActive(true); }},
-        LeaveCase{"ColliderDisabled", [](GameObject& o) { o.Require<BoxCollider>().SetEnabled(false); },
-                  [](GameObject& o) { o.Require<BoxCollider>().SetEnabled(true); }},
-        LeaveCase{"Destroyed", [](GameObject& o) { o.world().Destroy(o); }, nullptr},
-        LeaveCase{"ParentDestroyed", [](GameObject& o) { o.world().Destroy(*o.parent()); }, nullptr}),
+    ::testing::Values(LeaveCase{"Hidden", [](GameObject& o) { o.SetActive(false); },
+                                [](GameObject& o) { o.SetActive(true); }},
+                      LeaveCase{"ParentHidden", [](GameObject& o) { o.parent()->SetActive(false); },
+                                [](GameObject& o) { o.parent()->SetActive(true); }},
+                      LeaveCase{"ColliderDisabled", [](GameObject& o) { o.Require<BoxCollider>().SetEnabled(false); },
+                                [](GameObject& o) { o.Require<BoxCollider>().SetEnabled(true); }},
+                      LeaveCase{"Destroyed", [](GameObject& o) { o.world().Destroy(o); }, nullptr},
+                      LeaveCase{"ParentDestroyed", [](GameObject& o) { o.world().Destroy(*o.parent()); }, nullptr}),
     [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(TriggerContactTest, HidingAndShowingBetweenTwoStepsStillEndsTheContact) {

@@ -48,10 +48,10 @@ class DrawListTest : public ::testing::Test {
 TEST_F(DrawListTest, BatchesByMeshAndMaterialNotByObject) {
   GameObject& line = world->CreateObject("Line");
   for (int i = 0; i < 2000; ++i) Add(PrimitiveType::kSphere, {1, 1, 0, 1}, &line, false);
-  Add(PrimitiveType::kSphere, {1, 0, 0, 1});                 // lit sphere
-  Add(PrimitiveType::kSphere, {0, 0, 1, 1});                 // another colour, same material
-  Add(PrimitiveType::kBox, {0.5f, 0.5f, 0.5f, 1});           // another mesh
-  Add(PrimitiveType::kBox, {0.5f, 0.5f, 0.5f, 0.5f});        // blended
+  Add(PrimitiveType::kSphere, {1, 0, 0, 1});           // lit sphere
+  Add(PrimitiveType::kSphere, {0, 0, 1, 1});           // another colour, same material
+  Add(PrimitiveType::kBox, {0.5f, 0.5f, 0.5f, 1});     // another mesh
+  Add(PrimitiveType::kBox, {0.5f, 0.5f, 0.5f, 0.5f});  // blended
   Build();
   EXPECT_EQ(NonEmptyBatches(), 4u);
   ASSERT_NE(Find(PrimitiveType::kSphere, false, false), nullptr);

@@ -65,8 +65,9 @@ Font* FontTest::font = nullptr;
 
 // The developer screens show these; a font rebuilt without them shows boxes.
 TEST_F(FontTest, BundledFontCoversLatinAndTheDeveloperLabels) {
-  const std::string needed[] = {"表示中", "非表示中", "ポップアップ", "リスタート", "ホーム画面遷移", "成功", "失敗",
-                                "開発用メニュー起動", "月火水木金土日", "ABCXYZ abcxyz 0123456789 -+:/.,!?()"};
+  const std::string needed[] = {
+      "表示中", "非表示中", "ポップアップ",       "リスタート",     "ホーム画面遷移",
+      "成功",   "失敗",     "開発用メニュー起動", "月火水木金土日", "ABCXYZ abcxyz 0123456789 -+:/.,!?()"};
   for (const std::string& text : needed)
     for (char32_t cp : Decode(text))
       if (cp != ' ') {

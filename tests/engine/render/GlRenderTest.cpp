@@ -118,8 +118,8 @@ TEST_F(GlRenderTest, ObjectsShowTheirColourWhereTheCameraPutsThem) {
   for (int i = 0; i < 4; ++i) {
     const Vector3 at = OnScreen(scene.balls[i]->transform().position());
     const Pixel p = img.At(at.x, at.y);
-    EXPECT_TRUE(Looks(p, colours[i])) << "ball " << i << " at " << at.x << "," << at.y << " is " << p.r << ","
-                                      << p.g << "," << p.b;
+    EXPECT_TRUE(Looks(p, colours[i])) << "ball " << i << " at " << at.x << "," << at.y << " is " << p.r << "," << p.g
+                                      << "," << p.b;
   }
   const Vector3 ground = OnScreen(scene.emptyGround);
   EXPECT_TRUE(Looks(img.At(ground.x, ground.y), kGround));
@@ -169,8 +169,8 @@ TEST_F(GlRenderTest, OverlappingShadowsDarkenOnceAndOnlyTheGround) {
     r.SetShadow(true);
     return &r;
   };
-  post({-3.5f, 1.5f, -6.0f}, {0.4f, 3, 1.2f});  // shadow from x -3.3 to -0.3, z -6.6..-5.4
-  post({-2.0f, 0.5f, -5.0f}, {0.4f, 1, 1.6f});  // shadow from x -1.8 to -0.8, z -5.8..-4.2
+  post({-3.5f, 1.5f, -6.0f}, {0.4f, 3, 1.2f});     // shadow from x -3.3 to -0.3, z -6.6..-5.4
+  post({-2.0f, 0.5f, -5.0f}, {0.4f, 1, 1.6f});     // shadow from x -1.8 to -0.8, z -5.8..-4.2
   post({-1.2f, 0.3f, -6.0f}, {0.6f, 0.6f, 0.6f});  // a low roof in the tall post's shadow
   scene.label->gameObject().SetActive(false);
   const Image img = Render();

@@ -65,7 +65,8 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(Shape{PrimitiveType::kBox, 1.0f, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       Shape{PrimitiveType::kSphere, kPi / 6.0f, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       Shape{PrimitiveType::kCylinder, kPi * 0.25f * 2.0f, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
-                      Shape{PrimitiveType::kCapsule, kPi * 0.25f + kPi / 6.0f, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+                      Shape{
+                          PrimitiveType::kCapsule, kPi * 0.25f + kPi / 6.0f, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
                       Shape{PrimitiveType::kCone, kPi * 0.25f / 3.0f, {-0.5f, -0.5f, -0.5f}, {0.5f, 0.5f, 0.5f}},
                       Shape{PrimitiveType::kPlane, 0.0f, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
                       Shape{PrimitiveType::kQuad, 0.0f, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},

@@ -21,7 +21,9 @@ class RenderSceneFileTest : public ::testing::Test {
     world = MakeWorld();
   }
   void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "scene.json", "."); }
-  std::string LoadError(const std::string& text) { return SceneErrorOf([&] { Load(text); }); }
+  std::string LoadError(const std::string& text) {
+    return SceneErrorOf([&] { Load(text); });
+  }
   std::unique_ptr<World> world;
 };
 
@@ -69,7 +71,9 @@ TEST_F(RenderSceneFileTest, NamesTheBadValue) {
       {"type": "TextMesh", "anchor_": 9}]}]})");
   EXPECT_NE(bad_anchor.find("0..8"), std::string::npos) << bad_anchor;
   EXPECT_NE(LoadError(R"({"objects": [{"name": "C", "components": [
-      {"type": "TextMesh", "anchor_": "Middle"}]}]})").find("unknown text anchor 'Middle'"), std::string::npos);
+      {"type": "TextMesh", "anchor_": "Middle"}]}]})")
+                .find("unknown text anchor 'Middle'"),
+            std::string::npos);
 }
 
 // Bad light settings are reported once and the defaults stay.

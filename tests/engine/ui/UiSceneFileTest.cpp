@@ -2,8 +2,8 @@
 
 #include "engine/core/SceneLoader.h"
 #include "engine/ui/UiDrawItem.h"
-#include "tests/support/SceneErrors.h"
 #include "tests/engine/ui/UiTestScene.h"
+#include "tests/support/SceneErrors.h"
 
 namespace vellura::test {
 namespace {
@@ -33,7 +33,9 @@ class UiSceneFileTest : public ::testing::Test {
  protected:
   void SetUp() override { world = MakeUiWorld(1080, 1920); }
   void Load(const std::string& text) { SceneLoader::LoadText(*world, text, "ui.json", "."); }
-  std::string LoadError(const std::string& text) { return SceneErrorOf([&] { Load(text); }); }
+  std::string LoadError(const std::string& text) {
+    return SceneErrorOf([&] { Load(text); });
+  }
   std::unique_ptr<World> world;
 };
 

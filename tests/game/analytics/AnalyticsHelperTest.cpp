@@ -71,8 +71,12 @@ TEST_F(AnalyticsHelperTest, StartUpWalksItsStatesOneStepEach) {
   MakeServices(0);
   Helper().StartInitialize();
   ASSERT_EQ(Helper().GetStatus(), Status::SocialInit);
-  const Status expected[] = {Status::SocialInitWait,     Status::AnalyticsInit,      Status::AnalyticsInitStep2,
-                             Status::AnalyticsInitStep2, Status::AnalyticsInitStep2, Status::AnalyticsInitStep2,
+  const Status expected[] = {Status::SocialInitWait,
+                             Status::AnalyticsInit,
+                             Status::AnalyticsInitStep2,
+                             Status::AnalyticsInitStep2,
+                             Status::AnalyticsInitStep2,
+                             Status::AnalyticsInitStep2,
                              Status::Ready};
   for (size_t i = 0; i < std::size(expected); ++i) {
     ASSERT_EQ(Step(), expected[i]) << "step " << i + 1;

@@ -15,15 +15,13 @@ TEST(ShowOnlyChildTest, ShowsOneChildAndHidesTheRestButTheKeptOne) {
   struct Case {
     const char* path;
     const char* keep;
-    const char* shown;   // the active children afterwards, in order
+    const char* shown;  // the active children afterwards, in order
     bool found;
   };
   const Case cases[] = {
-      {"Home", "", "Home", true},
-      {"Play", "Canvas", "Play Canvas", true},
+      {"Home", "", "Home", true},    {"Play", "Canvas", "Play Canvas", true},
       {"Play/Center", "", "", true},  // a grandchild is shown, its parent stays hidden
-      {"", "", "", false},
-      {"Nowhere", "Canvas", "Canvas", false},
+      {"", "", "", false},           {"Nowhere", "Canvas", "Canvas", false},
   };
   for (const Case& c : cases) {
     std::unique_ptr<World> world = MakeWorld();

@@ -9,10 +9,10 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/ui/UiComponents.h"
-#include "game/flow/RegisterFlow.h"
 #include "game/developer/DebugUI.h"
 #include "game/developer/DeveloperFlags.h"
 #include "game/developer/RegisterDeveloper.h"
+#include "game/flow/RegisterFlow.h"
 #include "game/screen_fit/ScreenFitComponents.h"
 #include "tests/support/TestWorld.h"
 
@@ -73,8 +73,9 @@ TEST_F(DebugUITest, PageSwitchShowsOnePageOrNone) {
     const char* name;
     const char* shown;  // null: none
   };
-  const Case cases[] = {{"Popup", "Popup"}, {"Popup2", "Popup2"}, {"Buttons", "Buttons"},
-                        {"ButtonSwitch", "ButtonSwitch"}, {"all", nullptr}, {"Nope", nullptr}};
+  const Case cases[] = {{"Popup", "Popup"},     {"Popup2", "Popup2"},
+                        {"Buttons", "Buttons"}, {"ButtonSwitch", "ButtonSwitch"},
+                        {"all", nullptr},       {"Nope", nullptr}};
   for (const Case& c : cases) {
     Ref<GameObject> page = ui_->VisibleChildByName(c.name);
     EXPECT_EQ(page ? page->name() : "(none)", c.shown != nullptr ? c.shown : "(none)") << c.name;

@@ -98,7 +98,7 @@ TEST_F(DevTopTest, PagesAlternateInBothDirections) {
 
 TEST_F(DevTopTest, StageNumberIsNeitherWrappedNorBoundedAndIsSentAsShown) {
   Start();
-  const std::pair<const char*, int> steps[] = {{"StagePlus1", 1}, {"StagePlus1", 2}, {"StagePlus1", 3},
+  const std::pair<const char*, int> steps[] = {{"StagePlus1", 1},    {"StagePlus1", 2},   {"StagePlus1", 3},
                                                {"StageMinus10", -7}, {"StageMinus1", -8}, {"StagePlus10", 2}};
   for (const auto& [button, expected] : steps) {
     Click(button);
@@ -151,9 +151,9 @@ TEST_F(DevTopTest, DayOfWeekStaysWithinTheWeekAndShowsOneLabel) {
     int to;
   };
   const Case cases[] = {
-      {-1, &DevTop::OnButton_DayWeek_Plus, 0},  {-1, &DevTop::OnButton_DayWeek_Minus, 0},
-      {6, &DevTop::OnButton_DayWeek_Plus, 6},   {0, &DevTop::OnButton_DayWeek_Minus, 0},
-      {3, &DevTop::OnButton_DayWeek_Plus, 4},   {3, &DevTop::OnButton_DayWeek_Clear, -1},
+      {-1, &DevTop::OnButton_DayWeek_Plus, 0}, {-1, &DevTop::OnButton_DayWeek_Minus, 0},
+      {6, &DevTop::OnButton_DayWeek_Plus, 6},  {0, &DevTop::OnButton_DayWeek_Minus, 0},
+      {3, &DevTop::OnButton_DayWeek_Plus, 4},  {3, &DevTop::OnButton_DayWeek_Clear, -1},
   };
   for (const Case& c : cases) {
     flags().day_of_week_ = c.from;

@@ -45,9 +45,9 @@ TEST(LineCheck, TheRectangleIsOpenAndLiesInTheXYPlane) {
     Vector3 at;
     bool inside;
   };
-  const Case cases[] = {{{10, 20, 0}, true},   {{10, 20, -500}, true},  // z does not matter
-                        {{12, 20, 0}, false},  {{8, 20, 0}, false},     // on the edges: outside
-                        {{10, 21, 0}, false},  {{11.9f, 20.9f, 3}, true}};
+  const Case cases[] = {{{10, 20, 0}, true},  {{10, 20, -500}, true},  // z does not matter
+                        {{12, 20, 0}, false}, {{8, 20, 0}, false},     // on the edges: outside
+                        {{10, 21, 0}, false}, {{11.9f, 20.9f, 3}, true}};
   for (const Case& c : cases) {
     Checks k;
     k.point->SetDrawLine(k.draw);

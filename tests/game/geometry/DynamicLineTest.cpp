@@ -45,8 +45,7 @@ TEST_F(DynamicLineTest, InstallsTheBuiltMeshOnTheHolder) {
 TEST_F(DynamicLineTest, EachCallReplacesTheMeshWithANewOne) {
   line->CreateLine(kTwoPoints, kUp, 1.0f, {0.0f, 0.0f, 0.0f}, 0);
   const std::weak_ptr<Mesh> first = filter->sharedMesh();
-  EXPECT_EQ(line->CreateLineRepeat({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, kUp, 1.0f, {0.0f, 0.0f, 0.0f}, 0.5f),
-            nullptr);
+  EXPECT_EQ(line->CreateLineRepeat({{0, 0, 0}, {1, 0, 0}, {3, 0, 0}}, kUp, 1.0f, {0.0f, 0.0f, 0.0f}, 0.5f), nullptr);
   EXPECT_TRUE(first.expired());  // the holder owned the old mesh alone
   ASSERT_NE(filter->sharedMesh(), nullptr);
   EXPECT_EQ(filter->sharedMesh()->vertices.size(), 8u);

@@ -27,18 +27,15 @@ TEST_P(EveryCurve, RunsFromBeginToEndThroughItsMiddle) {
 
 TEST_P(EveryCurve, ClampsTToTheDuration) {
   const EaseType type = GetParam().type;
-  for (float below : {-0.001f, -1.0f, -100.0f})
-    EXPECT_NEAR(Ease::Eval(type, below, 1.0f, 10.0f, 20.0f), 10.0f, 1e-5f);
-  for (float above : {1.001f, 2.0f, 100.0f})
-    EXPECT_NEAR(Ease::Eval(type, above, 1.0f, 10.0f, 20.0f), 20.0f, 1e-5f);
+  for (float below : {-0.001f, -1.0f, -100.0f}) EXPECT_NEAR(Ease::Eval(type, below, 1.0f, 10.0f, 20.0f), 10.0f, 1e-5f);
+  for (float above : {1.001f, 2.0f, 100.0f}) EXPECT_NEAR(Ease::Eval(type, above, 1.0f, 10.0f, 20.0f), 20.0f, 1e-5f);
 }
 
 // Only t / total matters: a slower curve is the same curve stretched.
 TEST_P(EveryCurve, DependsOnTheFractionOfTheDurationOnly) {
   const EaseType type = GetParam().type;
   for (float t : {0.1f, 0.3f, 0.45f, 0.7f, 0.9f}) {
-    EXPECT_NEAR(Ease::Eval(type, 2.5f * t, 2.5f, 10.0f, 20.0f), Ease::Eval(type, t, 1.0f, 10.0f, 20.0f), 1e-4f)
-        << t;
+    EXPECT_NEAR(Ease::Eval(type, 2.5f * t, 2.5f, 10.0f, 20.0f), Ease::Eval(type, t, 1.0f, 10.0f, 20.0f), 1e-4f) << t;
   }
 }
 

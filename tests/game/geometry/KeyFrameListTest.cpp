@@ -16,8 +16,7 @@ using geometry_test::NearVec;
 using List = KeyFrameList::List;
 
 // Two equal points in the middle: keyframes 0, 5, 5, 10.
-const std::vector<Vector3> kRepeated{
-    {0.0f, 0.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {6.0f, 8.0f, 0.0f}};
+const std::vector<Vector3> kRepeated{{0.0f, 0.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {3.0f, 4.0f, 0.0f}, {6.0f, 8.0f, 0.0f}};
 
 TEST(KeyFrameListCreate, AccumulatesDistancesAndKeepsPoints) {
   const List list = KeyFrameList::CreateFromPosList(kRepeated);
@@ -36,9 +35,7 @@ TEST(KeyFrameListCreate, SinglePointHasKeyframeZero) {
   EXPECT_EQ(list[0].pos, (Vector3{1.0f, 2.0f, 3.0f}));
 }
 
-TEST(KeyFrameListCreate, RejectsAnEmptyList) {
-  EXPECT_THROW(KeyFrameList::CreateFromPosList({}), std::out_of_range);
-}
+TEST(KeyFrameListCreate, RejectsAnEmptyList) { EXPECT_THROW(KeyFrameList::CreateFromPosList({}), std::out_of_range); }
 
 struct FindCase {
   float t;
@@ -142,9 +139,7 @@ INSTANTIATE_TEST_SUITE_P(KeyFrameList, EverySampler,
                          ::testing::Values(Sampler{"Straight", KeyFrameList::DefaultLerpFunc},
                                            Sampler{"CurveK4", Lagrange::GetLerpFunc(4.0f)},
                                            Sampler{"CurveK1", Lagrange::GetLerpFunc(1.0f)}),
-                         [](const ::testing::TestParamInfo<Sampler>& info) {
-                           return std::string(info.param.name);
-                         });
+                         [](const ::testing::TestParamInfo<Sampler>& info) { return std::string(info.param.name); });
 
 TEST(KeyFrameListDefaultLerpFunc, InterpolatesAlongTheSegment) {
   const List list = KeyFrameList::CreateFromPosList(kRepeated);
@@ -192,10 +187,9 @@ TEST(LagrangeCurveSampler, UsesTheRightPieceOnEachSegment) {
   EXPECT_TRUE(NearVec(KeyFrameList::LerpKeyFrame(diag * 0.5f, peak, k2), {0.2f, 0.6f, 0.0f}));
   EXPECT_TRUE(NearVec(KeyFrameList::LerpKeyFrame(diag * 1.5f, peak, k2), {1.8f, 0.6f, 0.0f}));
   // Four points: the interior segment blends the two curves.
-  const List bend = KeyFrameList::CreateFromPosList(
-      {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}});
-  EXPECT_TRUE(
-      NearVec(KeyFrameList::LerpKeyFrame(1.5f, bend, Lagrange::GetLerpFunc(4.0f)), {1.5f, -0.0625f, 0.0f}));
+  const List bend =
+      KeyFrameList::CreateFromPosList({{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 0.0f}});
+  EXPECT_TRUE(NearVec(KeyFrameList::LerpKeyFrame(1.5f, bend, Lagrange::GetLerpFunc(4.0f)), {1.5f, -0.0625f, 0.0f}));
 }
 
 TEST(LagrangeCurveSampler, EachFunctionKeepsItsOwnK) {

@@ -58,11 +58,16 @@ TEST(LineRibbonCreateLine, NormalIsTheUpVectorAsGiven) {
 TEST(LineRibbonCreateLine, JointsShareTheirEdge) {
   Mesh mesh;
   // Along +x, then a right-angle turn onto +z.
-  LineRibbon::CreateLine(mesh, {{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 2.0f}}, kUp, 1.0f, kNoOffset,
-                         0);
-  ExpectVertices(mesh, {{0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.5f}, {2.0f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f},
+  LineRibbon::CreateLine(mesh, {{0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 2.0f}}, kUp, 1.0f, kNoOffset, 0);
+  ExpectVertices(mesh, {{0.0f, 0.0f, -0.5f},
+                        {0.0f, 0.0f, 0.5f},
+                        {2.0f, 0.0f, -0.5f},
+                        {2.0f, 0.0f, 0.5f},
                         // Start edge across the first segment, end edge across the second.
-                        {2.0f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f}, {2.5f, 0.0f, 2.0f}, {1.5f, 0.0f, 2.0f}});
+                        {2.0f, 0.0f, -0.5f},
+                        {2.0f, 0.0f, 0.5f},
+                        {2.5f, 0.0f, 2.0f},
+                        {1.5f, 0.0f, 2.0f}});
   EXPECT_EQ(mesh.triangles, (std::vector<int>{1, 2, 0, 1, 3, 2, 5, 6, 4, 5, 7, 6}));
 }
 
@@ -92,9 +97,18 @@ TEST(LineRibbonCreateLineRepeat, TextureRunsOnWhateverTheLengths) {
   const std::vector<Vector3> uneven{{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {5.0f, 0.0f, 0.0f}, {5.5f, 0.0f, 0.0f}};
   LineRibbon::CreateLineRepeat(mesh, uneven, kUp, 1.0f, kNoOffset, 0.5f);
   ExpectV(mesh, {0.0f, 0.0f, 0.5f, 0.5f, 0.5f, 0.5f, 1.0f, 1.0f, 1.0f, 1.0f, 1.5f, 1.5f});
-  ExpectVertices(mesh, {{0.0f, 0.0f, -0.5f}, {0.0f, 0.0f, 0.5f}, {1.0f, 0.0f, -0.5f}, {1.0f, 0.0f, 0.5f},
-                        {1.0f, 0.0f, -0.5f}, {1.0f, 0.0f, 0.5f}, {5.0f, 0.0f, -0.5f}, {5.0f, 0.0f, 0.5f},
-                        {5.0f, 0.0f, -0.5f}, {5.0f, 0.0f, 0.5f}, {5.5f, 0.0f, -0.5f}, {5.5f, 0.0f, 0.5f}});
+  ExpectVertices(mesh, {{0.0f, 0.0f, -0.5f},
+                        {0.0f, 0.0f, 0.5f},
+                        {1.0f, 0.0f, -0.5f},
+                        {1.0f, 0.0f, 0.5f},
+                        {1.0f, 0.0f, -0.5f},
+                        {1.0f, 0.0f, 0.5f},
+                        {5.0f, 0.0f, -0.5f},
+                        {5.0f, 0.0f, 0.5f},
+                        {5.0f, 0.0f, -0.5f},
+                        {5.0f, 0.0f, 0.5f},
+                        {5.5f, 0.0f, -0.5f},
+                        {5.5f, 0.0f, 0.5f}});
   EXPECT_EQ(mesh.triangles, (std::vector<int>{1, 2, 0, 1, 3, 2, 5, 6, 4, 5, 7, 6, 9, 10, 8, 9, 11, 10}));
 }
 
@@ -116,11 +130,20 @@ TEST(LineRibbonCreateLine, OffsetLiftsVerticesOnly) {
 // onto the points and the zero side carries over to the next start edge.
 TEST(LineRibbonCreateLine, SegmentsWithoutASideCollapse) {
   Mesh mesh;
-  LineRibbon::CreateLine(mesh, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 0.0f}},
-                         kUp, 1.0f, kNoOffset, 0);
-  ExpectVertices(mesh, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f},
-                        {0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f},
-                        {2.0f, 0.0f, -0.5f}, {2.0f, 0.0f, 0.5f}, {2.0f, 3.0f, 0.0f}, {2.0f, 3.0f, 0.0f}});
+  LineRibbon::CreateLine(mesh, {{0.0f, 0.0f, 0.0f}, {0.0f, 0.0f, 0.0f}, {2.0f, 0.0f, 0.0f}, {2.0f, 3.0f, 0.0f}}, kUp,
+                         1.0f, kNoOffset, 0);
+  ExpectVertices(mesh, {{0.0f, 0.0f, 0.0f},
+                        {0.0f, 0.0f, 0.0f},
+                        {0.0f, 0.0f, 0.0f},
+                        {0.0f, 0.0f, 0.0f},
+                        {0.0f, 0.0f, 0.0f},
+                        {0.0f, 0.0f, 0.0f},
+                        {2.0f, 0.0f, -0.5f},
+                        {2.0f, 0.0f, 0.5f},
+                        {2.0f, 0.0f, -0.5f},
+                        {2.0f, 0.0f, 0.5f},
+                        {2.0f, 3.0f, 0.0f},
+                        {2.0f, 3.0f, 0.0f}});
 }
 
 TEST(LineRibbonCreateLine, RebuildReplacesTheArraysAndBumpsRevision) {
@@ -162,20 +185,19 @@ TEST_P(SideVectors, IsUnitDirectionTimesUp) {
   EXPECT_TRUE(NearVec(LineRibbon::CalcSideVec(c.p_0, c.p_1, c.up), c.expected));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    LineRibbon, SideVectors,
-    ::testing::Values(SideCase{{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
-                      SideCase{{0, 0, 0}, {2, 0, 0}, {0, 5, 0}, {0, 0, 1}},
-                      SideCase{{1, 0, 1}, {1, 0, 4}, {0, 1, 0}, {-1, 0, 0}},
-                      SideCase{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {-0.70710678f, 0, 0.70710678f}},
-                      // Not square to up: still unit length.
-                      SideCase{{0, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}},
-                      // A short up still counts as a direction.
-                      SideCase{{0, 0, 0}, {1, 1.7320508f, 0}, {0, 1.5e-5f, 0}, {0, 0, 1}},
-                      // No side at all.
-                      SideCase{{3, 0, 0}, {3, 0, 0}, {0, 1, 0}, {0, 0, 0}},
-                      SideCase{{0, 0, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 0}},
-                      SideCase{{0, 0, 0}, {2, 0, 0}, {0, 1e-6f, 0}, {0, 0, 0}}));
+INSTANTIATE_TEST_SUITE_P(LineRibbon, SideVectors,
+                         ::testing::Values(SideCase{{0, 0, 0}, {2, 0, 0}, {0, 1, 0}, {0, 0, 1}},
+                                           SideCase{{0, 0, 0}, {2, 0, 0}, {0, 5, 0}, {0, 0, 1}},
+                                           SideCase{{1, 0, 1}, {1, 0, 4}, {0, 1, 0}, {-1, 0, 0}},
+                                           SideCase{{0, 0, 0}, {1, 0, 1}, {0, 1, 0}, {-0.70710678f, 0, 0.70710678f}},
+                                           // Not square to up: still unit length.
+                                           SideCase{{0, 0, 0}, {1, 1, 0}, {0, 1, 0}, {0, 0, 1}},
+                                           // A short up still counts as a direction.
+                                           SideCase{{0, 0, 0}, {1, 1.7320508f, 0}, {0, 1.5e-5f, 0}, {0, 0, 1}},
+                                           // No side at all.
+                                           SideCase{{3, 0, 0}, {3, 0, 0}, {0, 1, 0}, {0, 0, 0}},
+                                           SideCase{{0, 0, 0}, {0, 2, 0}, {0, 1, 0}, {0, 0, 0}},
+                                           SideCase{{0, 0, 0}, {2, 0, 0}, {0, 1e-6f, 0}, {0, 0, 0}}));
 
 }  // namespace
 }  // namespace vellura

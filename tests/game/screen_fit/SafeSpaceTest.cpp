@@ -46,11 +46,8 @@ TEST_F(SafeSpaceTest, BandSizesBesideTheSafeArea) {
     Vector2 pixels;
   };
   const Case cases[] = {
-      {Band::Top, {1065, 132}},
-      {Band::Bottom, {1065, 102}},
-      {Band::Left, {30, 2202}},
-      {Band::Right, {30, 2202}},
-      {static_cast<Band>(7), {0, 0}},
+      {Band::Top, {1065, 132}},  {Band::Bottom, {1065, 102}},    {Band::Left, {30, 2202}},
+      {Band::Right, {30, 2202}}, {static_cast<Band>(7), {0, 0}},
   };
   for (const Case& c : cases) {
     const Vector2 size = SafeSpace::GetSize(*world_, c.band);
@@ -111,8 +108,9 @@ TEST_F(SafeSpaceTest, BandsAreNamedInSceneFiles) {
   EXPECT_EQ(world_->Child("C").Require<SafeSpace>().safeAreaType, Band::Right);
   for (const char* bad : {R"("Middle")", "4", "-1"}) {
     auto other = test::MakeWorld();
-    const std::string text = std::string(R"({"objects": [{"name": "B", "components": [{"type": "SafeSpace", "safeAreaType": )") +
-                             bad + "}]}]}";
+    const std::string text =
+        std::string(R"({"objects": [{"name": "B", "components": [{"type": "SafeSpace", "safeAreaType": )") + bad +
+        "}]}]}";
     EXPECT_THROW(SceneLoader::LoadText(*other, text, "bad.json", "."), SceneError) << bad;
   }
 }

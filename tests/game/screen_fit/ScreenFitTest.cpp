@@ -26,9 +26,9 @@ struct OrthoCase {
 
 TEST_F(ScreenFitTest, OrthographicSizeKeepsTheWidthOnNarrowScreens) {
   const OrthoCase cases[] = {
-      {1080, 1920, 5, 5.1136f, 0.55f},       // 9:16: every screen from 0.55 on gets size x 0.5625 / 0.55
+      {1080, 1920, 5, 5.1136f, 0.55f},               // 9:16: every screen from 0.55 on gets size x 0.5625 / 0.55
       {1080, 2340, 5, 6.09375f, 1080.0f / 2340.0f},  // 9:19.5
-      {1536, 2048, 5, 5.1136f, 0.55f},       // 3:4 tablet
+      {1536, 2048, 5, 5.1136f, 0.55f},               // 3:4 tablet
       {1080, 2160, 10, 11.25f, 0.5f},
   };
   for (const OrthoCase& c : cases) {
@@ -87,10 +87,10 @@ struct FovCase {
 
 TEST_F(ScreenFitTest, FieldOfViewWidensOnNarrowScreensOnly) {
   const FovCase cases[] = {
-      {1080, 1920, 60.0f, 1e-4f},   // 9:16: the authored lens
-      {1080, 2340, 75.09f, 0.01f},  // 9:19.5
-      {1536, 2048, 60.0f, 0.0f},    // 3:4 (wider than 0.7): exactly the authored lens
-      {1080, 1620, 49.906f, 0.01f}, // 2:3 lies between 0.5625 and 0.7: a little narrower
+      {1080, 1920, 60.0f, 1e-4f},    // 9:16: the authored lens
+      {1080, 2340, 75.09f, 0.01f},   // 9:19.5
+      {1536, 2048, 60.0f, 0.0f},     // 3:4 (wider than 0.7): exactly the authored lens
+      {1080, 1620, 49.906f, 0.01f},  // 2:3 lies between 0.5625 and 0.7: a little narrower
   };
   for (const FovCase& c : cases) {
     SetUp();
@@ -119,9 +119,9 @@ TEST_F(ScreenFitTest, SafeAreaAnchorsCoverExactlyTheSafeArea) {
     Rect safe;
   };
   const Case cases[] = {
-      {1080, 1920, {0, 0, 1080, 1920}},     // no notch
-      {1125, 2436, {0, 102, 1125, 2202}},   // notch on top, home bar below
-      {1536, 2048, {0, 40, 1536, 1968}},    // tablet with a status bar
+      {1080, 1920, {0, 0, 1080, 1920}},    // no notch
+      {1125, 2436, {0, 102, 1125, 2202}},  // notch on top, home bar below
+      {1536, 2048, {0, 40, 1536, 1968}},   // tablet with a status bar
   };
   for (const Case& c : cases) {
     SetUp();

@@ -70,9 +70,14 @@ TEST_F(GameSoundTest, EachMomentOfAStageSoundsItsOwnEffect) {
     const char* effect;
   };
   const Case cases[] = {
-      {"line_start", false, "line_start"}, {"line_ok", false, "line_ok"}, {"Play", true, "takeoff"},
-      {"rescue", false, "rescue"},         {"crash", false, "crash"},     {"Success", true, "clear"},
-      {"Fail", true, "fail"},              {"button", false, "button"},
+      {"line_start", false, "line_start"},
+      {"line_ok", false, "line_ok"},
+      {"Play", true, "takeoff"},
+      {"rescue", false, "rescue"},
+      {"crash", false, "crash"},
+      {"Success", true, "clear"},
+      {"Fail", true, "fail"},
+      {"button", false, "button"},
   };
   for (const Case& c : cases) {
     if (c.is_mode) {

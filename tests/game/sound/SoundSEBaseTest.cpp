@@ -34,8 +34,10 @@ class SoundSEBaseTest : public ::testing::Test {
   }
   // "button" lasts 0.32 s, "clear" 2.15 s.
   CountingSE& Load(const std::string& table) {
-    SceneLoader::LoadText(*world_, R"({"objects": [{"name": "SE", "components": [
-        {"type": "CountingSE", "se_list": )" + table + "}]}]}",
+    SceneLoader::LoadText(*world_,
+                          R"({"objects": [{"name": "SE", "components": [
+        {"type": "CountingSE", "se_list": )" +
+                              table + "}]}]}",
                           "scene.json", ".");
     RunFrames(*world_, 1);
     return world_->Child("SE").Require<CountingSE>();

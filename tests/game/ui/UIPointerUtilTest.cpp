@@ -37,9 +37,7 @@ constexpr const char* kScene = R"({"objects": [
        "anchoredPosition_": [900, 0], "sizeDelta_": [100, 100]},
       {"type": "ClickDetector"}]}]}]})";
 
-void MovePointer(World& world, float x, float y) {
-  world.Frame(1.0 / 60.0, {{PointerEvent::Type::kMove, x, y}});
-}
+void MovePointer(World& world, float x, float y) { world.Frame(1.0 / 60.0, {{PointerEvent::Type::kMove, x, y}}); }
 
 Names HitNames(World& world) {
   Names names;
@@ -62,8 +60,8 @@ TEST(UIPointerUtilTest, TellsWhatThePointerIsOverTopmostFirst) {
       {{50, 50}, {"Icon", "Panel"}},
       {{300, 300}, {"Panel"}},
       {{950, 50}, {"Invisible"}},
-      {{700, 100}, {}},  // an element that takes no hits
-      {{540, 1500}, {}},  // empty screen
+      {{700, 100}, {}},               // an element that takes no hits
+      {{540, 1500}, {}},              // empty screen
       {{50, 50}, {"Icon", "Panel"}},  // back over the panel: the pointer of this frame counts
   };
   for (const Case& c : cases) {

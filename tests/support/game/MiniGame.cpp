@@ -93,30 +93,37 @@ std::string Scene(const MiniGame::Options& o) {
           {"name": "Play", "children": [{"name": "Look", "children": [{"name": "PlayCamera", "components": [{"type": "Camera"}]}]}]},
           {"name": "Result", "children": [{"name": "ResultCamera", "components": [{"type": "Camera"}]}]}]}]},
       {"name": "HelicopterControl", "components": [{"type": "HelicopterControll"}], "children": [
-        {"name": "Sources", "active": false, "children": [)" + helis + R"(, {"name": "Crash"}]}, {"name": "Clones"}]},
+        {"name": "Sources", "active": false, "children": [)" +
+         helis + R"(, {"name": "Crash"}]}, {"name": "Clones"}]},
       {"name": "CharacterControl", "components": [{"type": "CharacterControll", "result_start_": [0, 0, 0], "result_end_": [8, 0, 0]}],
-       "children": [{"name": "Sources", "active": false, "children": [)" + Templates(PersonTemplate) + R"(]}, {"name": "Clones"}]},
+       "children": [{"name": "Sources", "active": false, "children": [)" +
+         Templates(PersonTemplate) + R"(]}, {"name": "Clones"}]},
       {"name": "StageControl", "components": [{"type": "StageControll"}, {"type": "StageBuilder"}], "children": [
         {"name": "Common", "children": [{"name": "UnionPoint", "position": [0, 0, 20], "layer": 10,
           "components": [{"type": "BoxCollider", "center_": [0, 4, 0], "size_": [2, 8, 2]}]}]},
         {"name": "Sources", "active": false, "children": [{"name": "CharacterBuilding"}]},
         {"name": "Clones"},
-        {"name": "Object", "children": [)" + Stages(o.stages) + R"(]}]},
+        {"name": "Object", "children": [)" +
+         Stages(o.stages) + R"(]}]},
       {"name": "DrawLine", "components": [{"type": "DrawLine", "distance_": 1, "scale_": [0.2, 0.2, 0.2], "start_range_": 2,
-        "ray_range_": 500, "line_layer_": 11)" + (o.draw_line.empty() ? "" : ", " + o.draw_line) + R"(}], "children": [
+        "ray_range_": 500, "line_layer_": 11)" +
+         (o.draw_line.empty() ? "" : ", " + o.draw_line) + R"(}], "children": [
         {"name": "Sources", "active": false, "children": [{"name": "LineParent"}, {"name": "LineRed"}, {"name": "LineBlue"},
                                                           {"name": "LineGreen"}, {"name": "LinePurple"}]},
         {"name": "Clones"},
-        {"name": "Priors", "children": )" + o.priors + R"(}]},
+        {"name": "Priors", "children": )" +
+         o.priors + R"(}]},
       {"name": "GameUI", "components": [{"type": "GameUI"}], "children": [{"name": "UI", "children": [
         {"name": "Canvas", "children": [{"name": "Size", "children": [{"name": "Home"}, {"name": "Idle"},
           {"name": "Play", "children": [{"name": "Center"}, {"name": "Right"}, {"name": "Left"}]}, {"name": "Success"}, {"name": "Fail"}]}]},
         {"name": "CanvasFront", "children": [{"name": "Size", "children": [{"name": "WaitScreen"}]}]}]}]}]},
     {"name": "GameMode", "components": [{"type": "GameMode"}], "children": [
-      )" + Screen("GameModeHome", "GameHome") + ",\n" + Screen("GameModeIdle", "GameIdle") + ",\n" +
+      )" +
+         Screen("GameModeHome", "GameHome") + ",\n" + Screen("GameModeIdle", "GameIdle") + ",\n" +
          Screen("GameModePlay", "GamePlay") + ",\n" +
-         Screen("GameModeSuccess", "GameSuccess",
-                R"({"name": "PosTest", "children": [{"name": "Rot", "children": [{"name": "Zoom", "children": [{"name": "eff_paper"}]}]}]}, )") +
+         Screen(
+             "GameModeSuccess", "GameSuccess",
+             R"({"name": "PosTest", "children": [{"name": "Rot", "children": [{"name": "Zoom", "children": [{"name": "eff_paper"}]}]}]}, )") +
          ",\n" + Screen("GameModeFail", "GameFail") + R"(,
       {"name": "Canvas", "children": [{"name": "Size", "children": [{"name": "Fade", "active": false,
         "components": [{"type": "Fade"}, {"type": "Animator"}], "children": [{"name": "Panel", "components": [{"type": "Image"}]}]}]}]}]},
@@ -133,8 +140,8 @@ std::string Record(const std::string& helis, const std::string& people, const st
 }
 
 std::string Heli(int type, float x, float z, float y) {
-  return R"({"type": )" + std::to_string(type) + R"(, "start_pos_": )" + V(x, y, z) + R"(, "spawn_pos_": )" + V(x, y, z) +
-         "}";
+  return R"({"type": )" + std::to_string(type) + R"(, "start_pos_": )" + V(x, y, z) + R"(, "spawn_pos_": )" +
+         V(x, y, z) + "}";
 }
 
 std::string Person(int type, float x, float z) {

@@ -39,9 +39,9 @@ class MiniGame {
 
   struct Options {
     std::vector<MiniStage> stages;
-    std::string priors = "[]";       // children of DrawLine/Priors
-    std::string draw_line = "";      // extra DrawLine fields, e.g. "\"distance_\": 0"
-    std::string helicopter = "";     // extra HelicopterAction fields
+    std::string priors = "[]";    // children of DrawLine/Priors
+    std::string draw_line = "";   // extra DrawLine fields, e.g. "\"distance_\": 0"
+    std::string helicopter = "";  // extra HelicopterAction fields
     int stored_stage_index = 0;
   };
 

@@ -43,7 +43,9 @@ DevSession::Options Developer(std::string record = "", const Replay* replay = nu
 }
 
 // The boot has run and the router shows the menu.
-void ToMenu(DevSession& s) { ASSERT_TRUE(s.FramesUntil([&] { return s.Shown(kMenu); }, 120)) << s.Errors(); }
+void ToMenu(DevSession& s) {
+  ASSERT_TRUE(s.FramesUntil([&] { return s.Shown(kMenu); }, 120)) << s.Errors();
+}
 
 // From the menu: start the stage shown and wait until lines can be drawn.
 void StartShownStage(DevSession& s) {
@@ -104,8 +106,8 @@ TEST(DevSceneTest, OverlayButtonsInARunningGame) {
   struct Step {
     const char* button;  // below the pages
     const char* logged;
-    const char* mode;    // afterwards
-    const char* page;    // shown afterwards
+    const char* mode;  // afterwards
+    const char* page;  // shown afterwards
   };
   const Step steps[] = {
       {"Buttons/HomeButton", "ホーム画面遷移ボタン処理", "HOME", "Buttons"},
@@ -187,8 +189,8 @@ TEST(DevSceneTest, HeadlessRunOfTheDeveloperReplayClearsStageFiveAndKeepsTheProg
   std::ofstream(fs::path(dir) / "store.json") << R"({"Stage_Index": 3})";
   const CommandLine c = CommandLine::Parse(
       {"--headless", "--developer", "--data", data_dir.string(), "--save-dir", dir, "--input",
-       (data_dir.parent_path() / "tests/game/developer/in_game/replays/developer_stage5.jsonl").string(), "--dump-state",
-       dir + "/out.json", "--log", dir + "/run.log"});
+       (data_dir.parent_path() / "tests/game/developer/in_game/replays/developer_stage5.jsonl").string(),
+       "--dump-state", dir + "/out.json", "--log", dir + "/run.log"});
   ASSERT_EQ(HeadlessRunner::Run(c), 0);
   std::ifstream dump_file(dir + "/out.json");
   const nlohmann::json dump = nlohmann::json::parse(dump_file);

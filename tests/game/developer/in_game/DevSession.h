@@ -21,8 +21,8 @@ class DevSession {
  public:
   struct Options {
     bool developer_menu = false;
-    std::string record;                // non-empty: every frame's events go to this replay file
-    const Replay* replay = nullptr;    // events of each frame are taken from here as well
+    std::string record;                     // non-empty: every frame's events go to this replay file
+    const Replay* replay = nullptr;         // events of each frame are taken from here as well
     std::optional<int> stored_stage_index;  // written to the store file before the start
     int screen_width = 1080;
     int screen_height = 1920;

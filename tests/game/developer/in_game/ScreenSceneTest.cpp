@@ -23,9 +23,9 @@ struct Shape {
 
 TEST(ScreenSceneTest, TheGameCameraKeepsTheStageWidthInView) {
   const Shape shapes[] = {
-      {1080, 1920, 18.0f},                                   // 9:16: the stages' authored view
-      {1080, 2340, 17.6f * 0.5625f / (1080.0f / 2340.0f)},   // 9:19.5: taller, same width
-      {1536, 2048, 18.0f},                                   // 3:4 tablet: wider, same height
+      {1080, 1920, 18.0f},                                  // 9:16: the stages' authored view
+      {1080, 2340, 17.6f * 0.5625f / (1080.0f / 2340.0f)},  // 9:19.5: taller, same width
+      {1536, 2048, 18.0f},                                  // 3:4 tablet: wider, same height
   };
   for (const Shape& shape : shapes) {
     DevSession::Options o;
@@ -54,8 +54,8 @@ int ExpectButtonsInside(World& world, const std::string& root, const Rect& safe)
     const std::optional<Rect> r = UiLayout::ScreenRect(b->gameObject());
     if (!r) continue;
     ++count;
-    EXPECT_TRUE(Inside(*r, safe)) << b->gameObject().Path() << " at " << r->x << "," << r->y << " " << r->width
-                                  << "x" << r->height;
+    EXPECT_TRUE(Inside(*r, safe)) << b->gameObject().Path() << " at " << r->x << "," << r->y << " " << r->width << "x"
+                                  << r->height;
   }
   return count;
 }

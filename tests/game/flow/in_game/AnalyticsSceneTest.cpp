@@ -59,7 +59,9 @@ Vector2 Pixels(FlowRun& run, const Vector3& world) {
   return {p.x, p.y};
 }
 GameView& View(FlowRun& run) { return run.world().Child("App/GameMain/GameView").Require<GameView>(); }
-Vector2 HelicopterPad(FlowRun& run) { return Pixels(run, View(run).GetHelicopter()->GetHelicopters()->at(0)->start_pos_); }
+Vector2 HelicopterPad(FlowRun& run) {
+  return Pixels(run, View(run).GetHelicopter()->GetHelicopters()->at(0)->start_pos_);
+}
 Vector2 Person(FlowRun& run) { return Pixels(run, View(run).GetCharacter()->GetCharacters()->at(0)->start_pos_); }
 
 // A finger laid on `from`, dragged to `to` over half a second, then lifted.

@@ -79,7 +79,8 @@ TEST(BootScene, MissingAnalyticsComponentGivesOneErrorLineAndTheGameStarts) {
 }
 
 TEST(BootScene, ServicesThatAreNeverReadyTimeOutAndTheGameStarts) {
-  FlowRun run(FlowRun::Before([](World& w) { w.Child("Services/Social").Require<SocialService>().init_frames_ = 1 << 30; }));
+  FlowRun run(
+      FlowRun::Before([](World& w) { w.Child("Services/Social").Require<SocialService>().init_frames_ = 1 << 30; }));
   const double timeout = run.startup().service_timeout_;
   ASSERT_GT(timeout, 0.0);
   ASSERT_LE(timeout, 5.0) << "a player never waits long on a black screen";

@@ -17,7 +17,7 @@ namespace vellura::test {
 class FlowRun {
  public:
   struct Options {
-    std::function<void(World&)> before;  // runs after the scene is read, before the first frame
+    std::function<void(World&)> before;     // runs after the scene is read, before the first frame
     std::optional<int> stored_stage_index;  // written to the store file before the start
     bool developer_menu = false;
   };

@@ -2,11 +2,11 @@
 // take, developer games, and what a restart keeps.
 #include <gtest/gtest.h>
 
+#include "game/developer/DebugUI.h"
+#include "game/developer/DevTop.h"
 #include "game/flow/App.h"
 #include "game/flow/GameMain.h"
 #include "game/stage/GameView.h"
-#include "game/developer/DebugUI.h"
-#include "game/developer/DevTop.h"
 #include "tests/game/flow/in_game/FlowRun.h"
 
 namespace vellura {
@@ -18,7 +18,9 @@ using Builds = std::vector<std::pair<int64_t, int>>;
 
 class RouterSceneTest : public ::testing::Test {
  protected:
-  void SetUp() override { ASSERT_TRUE(run_.FramesUntil([&] { return run_.State() == ModeState::IDLE; })); }
+  void SetUp() override {
+    ASSERT_TRUE(run_.FramesUntil([&] { return run_.State() == ModeState::IDLE; }));
+  }
   App& app() { return run_.world().Child("App").Require<App>(); }
   GameMain& game_main() { return run_.world().Child("App/GameMain").Require<GameMain>(); }
   bool Shown(const char* child) { return run_.world().Child(std::string("App/") + child).activeSelf(); }
@@ -33,9 +35,9 @@ TEST_F(RouterSceneTest, GameCommandsRestartStartOrOpenTheMenuAndOtherWordsDoNoth
     size_t builds;  // stages built by the command
     bool menu;      // the developer menu is shown afterwards
   };
-  for (const Case c : {Case{"restart", 1, false}, Case{"clear", 1, false}, Case{"gameover", 1, false},
-                       Case{"start", 1, false}, Case{"title", 0, false}, Case{"Restart", 0, false},
-                       Case{"devtop", 0, true}}) {
+  for (const Case c :
+       {Case{"restart", 1, false}, Case{"clear", 1, false}, Case{"gameover", 1, false}, Case{"start", 1, false},
+        Case{"title", 0, false}, Case{"Restart", 0, false}, Case{"devtop", 0, true}}) {
     app().StartGame();
     const size_t before = BuildCount();
     app().CallbackGame(c.cmd, 5);

@@ -54,7 +54,7 @@ TEST(ScreensScene, HomeShowsTheStageNumber) {
 }
 
 constexpr float kCenterX = 540.0f, kCenterY = 960.0f;  // the screens' centre button
-constexpr float kTitleY = 960.0f + 800.0f;              // the home screen's stage title
+constexpr float kTitleY = 960.0f + 800.0f;             // the home screen's stage title
 
 Button& CenterButton(FlowRun& run, const char* screen) {
   return run.world()
@@ -107,17 +107,17 @@ TEST(ScreensScene, EachModeShowsItsScreenAndItsPanelAlone) {
     const char* panel;
   };
   // Any command works from any mode, "success" straight from HOME included.
-  for (const Case c : {Case{"success", ModeState::SUCCESS, "GameModeSuccess", "Success"},
-                       Case{"home", ModeState::HOME, "GameModeHome", "Home"},
-                       Case{"idle", ModeState::IDLE, "GameModeIdle", "Idle"},
-                       Case{"play", ModeState::PLAY, "GameModePlay", "Play"},
-                       Case{"fail", ModeState::FAIL, "GameModeFail", "Fail"},
-                       Case{"Fail", ModeState::FAIL, "GameModeFail", "Fail"}}) {
+  for (const Case c :
+       {Case{"success", ModeState::SUCCESS, "GameModeSuccess", "Success"},
+        Case{"home", ModeState::HOME, "GameModeHome", "Home"}, Case{"idle", ModeState::IDLE, "GameModeIdle", "Idle"},
+        Case{"play", ModeState::PLAY, "GameModePlay", "Play"}, Case{"fail", ModeState::FAIL, "GameModeFail", "Fail"},
+        Case{"Fail", ModeState::FAIL, "GameModeFail", "Fail"}}) {
     run.mode().ChangeGameMode(c.cmd);
     EXPECT_EQ(run.State(), c.state) << c.cmd;
     for (int i = 0; i < machine.childCount(); ++i) {
       const GameObject& child = machine.GetChild(i);
-      EXPECT_EQ(child.activeSelf(), child.name() == c.screen || child.name() == "Canvas") << c.cmd << " " << child.name();
+      EXPECT_EQ(child.activeSelf(), child.name() == c.screen || child.name() == "Canvas")
+          << c.cmd << " " << child.name();
     }
     for (int i = 0; i < panels.childCount(); ++i) {
       const GameObject& panel = panels.GetChild(i);

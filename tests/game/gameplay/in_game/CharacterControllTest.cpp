@@ -23,7 +23,9 @@ Options WithPeople(const std::string& people) {
   return o;
 }
 
-CharacterAction& PersonAt(MiniGame& g, int i) { return *g.people().GetCharacters()->at(static_cast<size_t>(i))->action_; }
+CharacterAction& PersonAt(MiniGame& g, int i) {
+  return *g.people().GetCharacters()->at(static_cast<size_t>(i))->action_;
+}
 
 TEST(CharacterResultRow, PeopleSplitTheRowIntoEqualPartsLeavingBothEndsFree) {
   struct Case {
@@ -31,14 +33,16 @@ TEST(CharacterResultRow, PeopleSplitTheRowIntoEqualPartsLeavingBothEndsFree) {
     std::vector<Vector3> result;
   };
   const Case cases[] = {
-      {"[" + Person(0, -3, 0) + ", " + Person(1, 0, 0) + ", " + Person(2, 3, 0) + "]", {{2, 0, 0}, {4, 0, 0}, {6, 0, 0}}},
+      {"[" + Person(0, -3, 0) + ", " + Person(1, 0, 0) + ", " + Person(2, 3, 0) + "]",
+       {{2, 0, 0}, {4, 0, 0}, {6, 0, 0}}},
       {"[" + Person(0, 0, 0) + "]", {{4, 0, 0}}},
   };
   for (const Case& c : cases) {
     MiniGame g(WithPeople(c.people));  // the row runs from (0, 0, 0) to (8, 0, 0)
     g.main().StartGame(nullptr);
     ASSERT_EQ(g.people().GetCharacters()->size(), c.result.size());
-    for (size_t i = 0; i < c.result.size(); ++i) EXPECT_EQ(PersonAt(g, static_cast<int>(i)).GetResultPos(), c.result[i]);
+    for (size_t i = 0; i < c.result.size(); ++i)
+      EXPECT_EQ(PersonAt(g, static_cast<int>(i)).GetResultPos(), c.result[i]);
     EXPECT_EQ(g.fleet().need_rescue_num_, static_cast<int>(c.result.size())) << "the fleet is told how many wait";
   }
 }

@@ -41,13 +41,13 @@ void ExpectNear(const Vector3& a, const Vector3& b) {
 TEST(DrawLineSpacing, PointsLaidInOneStepDependOnHowFarThePointerMoved) {
   struct Case {
     const char* draw_line;
-    float move;                        // along x, in one fixed step
-    std::vector<float> new_points_x;   // relative to the first point
+    float move;                       // along x, in one fixed step
+    std::vector<float> new_points_x;  // relative to the first point
   };
   const Case cases[] = {
-      {"", 2.5f, {1.25f, 2.5f}},  // two points 1.25 apart, the second under the pointer
-      {"", 0.9f, {}},             // less than one spacing: nothing yet
-      {"", 1.1f, {1.1f}},         // one spacing and a little: one point, under the pointer
+      {"", 2.5f, {1.25f, 2.5f}},       // two points 1.25 apart, the second under the pointer
+      {"", 0.9f, {}},                  // less than one spacing: nothing yet
+      {"", 1.1f, {1.1f}},              // one spacing and a little: one point, under the pointer
       {"\"distance_\": 0", 3.0f, {}},  // a spacing of 0 never lays fill points
   };
   for (const Case& c : cases) {
@@ -60,7 +60,8 @@ TEST(DrawLineSpacing, PointsLaidInOneStepDependOnHowFarThePointerMoved) {
     g.Move(-2 + c.move, -6);
     const std::vector<Vector3> points = Points(*LineOf(g, 0));
     ASSERT_EQ(points.size(), c.new_points_x.size() + 1) << c.draw_line << " " << c.move;
-    for (size_t i = 0; i < c.new_points_x.size(); ++i) ExpectNear(points[i + 1], first + Vector3{c.new_points_x[i], 0, 0});
+    for (size_t i = 0; i < c.new_points_x.size(); ++i)
+      ExpectNear(points[i + 1], first + Vector3{c.new_points_x[i], 0, 0});
   }
 }
 

@@ -27,7 +27,8 @@ GameObject& MakeLine(MiniGame& g, float x, float z, int count) {
   return line;
 }
 
-Options OneHelicopter(const std::string& people, const std::string& helicopter = "", const std::string& scenery = "[]") {
+Options OneHelicopter(const std::string& people, const std::string& helicopter = "",
+                      const std::string& scenery = "[]") {
   Options o;
   o.stages = {{Record("[" + Heli(0, -5, -6) + "]", people), scenery}};
   o.helicopter = helicopter;
@@ -176,7 +177,8 @@ TEST(HelicopterHeading, AnArrivalRadiusOfZeroKeepsItOnItsTargetFacingAheadWithou
 }
 
 TEST(HelicopterCrash, TouchingABuildingFreezesTheHelicopterAndFailsTheStageAfterTheDestroyTime) {
-  const std::string tower = R"([{"name": "Tower", "position": [-1, 4, -6], "scale": [1, 8, 1], "components": [{"type": "BoxCollider"}]}])";
+  const std::string tower =
+      R"([{"name": "Tower", "position": [-1, 4, -6], "scale": [1, 8, 1], "components": [{"type": "BoxCollider"}]}])";
   MiniGame g(OneHelicopter(kBystander, "", tower));
   g.StartAndWaitForLines();
   HelicopterAction& heli = g.heli(0);

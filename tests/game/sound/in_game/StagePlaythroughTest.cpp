@@ -117,10 +117,10 @@ TEST_F(StagePlaythroughTest, AClearedStageSoundsFromTheFirstStrokeToTheNextStage
   ASSERT_TRUE(FramesUntil([&] { return Mode() == "HOME" && Dump()["stage"] == 1; }, 300));
   ASSERT_TRUE(FramesUntil([&] { return Music() == "FadeIn"; }, 120));
 
-  EXPECT_EQ(HeardSoFar(), (Heard{"bgm:Delay", "bgm:FadeIn", "bgm:Play",                   // the home screen on
+  EXPECT_EQ(HeardSoFar(), (Heard{"bgm:Delay", "bgm:FadeIn", "bgm:Play",                     // the home screen on
                                  "se:line_start", "se:line_ok", "se:takeoff", "se:rescue",  // the stage
                                  "se:clear", "bgm:FadeOut", "bgm:Stop",                     // the result
-                                 "bgm:Delay", "bgm:FadeIn"}));                             // the next stage
+                                 "bgm:Delay", "bgm:FadeIn"}));                              // the next stage
   EXPECT_EQ(FrameOf("se:line_ok"), FrameOf("se:takeoff")) << "the last line sends the flight off at once";
   EXPECT_EQ(FrameOf("se:clear"), FrameOf("bgm:FadeOut"));
   EXPECT_NEAR((FrameOf("bgm:Stop") - FrameOf("bgm:FadeOut")) / 60.0, 0.5, 1.5 / 60) << "the cleared-stage fade";
@@ -141,7 +141,7 @@ TEST_F(StagePlaythroughTest, AFailedStageFadesTheMusicOutAndTheRetryBringsItBack
   EXPECT_EQ(Dump()["stage"], 0) << "the same stage again";
 
   EXPECT_EQ(HeardSoFar(), (Heard{"bgm:Delay", "bgm:FadeIn", "bgm:Play", "se:line_start", "se:line_ok", "se:takeoff",
-                                 "se:fail", "bgm:FadeOut",     // the fade is cut short by the retry:
+                                 "se:fail", "bgm:FadeOut",      // the fade is cut short by the retry:
                                  "bgm:Delay", "bgm:FadeIn"}));  // the music resumes
   EXPECT_FLOAT_EQ(bgm.fade_in_duration, bgm.BGM_FADE_IN_TIME_UNPAUSE);
   EXPECT_EQ(Dump()["errors"], 0) << Errors();

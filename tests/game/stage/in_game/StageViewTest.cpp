@@ -19,7 +19,8 @@ using Options = MiniGame::Options;
 
 Options FiveStages(int stored) {
   Options o;
-  for (int i = 0; i < 5; ++i) o.stages.push_back({Record("[" + Heli(i % 4, 0, -6) + "]", "[" + Person(i % 4, 0, 6) + "]")});
+  for (int i = 0; i < 5; ++i)
+    o.stages.push_back({Record("[" + Heli(i % 4, 0, -6) + "]", "[" + Person(i % 4, 0, 6) + "]")});
   o.stored_stage_index = stored;
   return o;
 }
