@@ -1,8 +1,10 @@
 // Strokes turned into lines: which helicopter a press selects, how points are
-// spaced, a stroke thrown away at the screen edge, and when "play" goes out.
+// spaced, a stroke thrown away at the screen edge, when "play" goes out, and the
+// drawing asleep at home.
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
+#include "game/flow/GameMain.h"
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
@@ -198,6 +200,53 @@ TEST(DrawLinePlay, PreDrawnLinesCountSoTheOneStrokeLeftStartsTheFlight) {
   EXPECT_FALSE(g.world().Child("Main/GameView/DrawLine/Priors/Stage0").activeSelf());
   EXPECT_EQ(d.calc_heli_num_, 0);
   EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(DrawLineHome, TheDrawingSleepsAtHomeEvenThroughAPressHeldIntoIdle) {
+  MiniGame g(TwoHelicopters());
+  g.main().StartGame(nullptr);
+  ASSERT_EQ(g.State(), GameMode::STATE::HOME);
+  g.Stroke({{-2, -6}, {-2, -4}});
+  ASSERT_EQ(g.State(), GameMode::STATE::HOME) << "the stroke must be over before home hands over";
+  DrawLine& d = g.draw();
+  EXPECT_EQ(d.clones_->childCount(), 0);
+  EXPECT_FALSE(LineOf(g, 0));
+  EXPECT_EQ(d.subject_heli_, nullptr);
+  EXPECT_FALSE(d.is_clicked_);
+  // The press fell in a step the drawing slept through, so dragging on in IDLE
+  // lays nothing either.
+  g.Down(-2, -6);
+  ASSERT_TRUE(g.FramesUntil([&] { return g.State() == GameMode::STATE::IDLE; }));
+  g.Move(-2, -4);
+  g.Up();
+  EXPECT_EQ(d.clones_->childCount(), 0);
+  EXPECT_EQ(d.calc_heli_num_, 0);
+  g.Stroke({{-2, -6}, {-2, -4}});
+  EXPECT_TRUE(LineOf(g, 0)) << "the same stroke draws once the player may draw";
+  EXPECT_EQ(d.calc_heli_num_, 1);
+}
+
+TEST(DrawLineHome, PreDrawnLinesShowFromTheFirstStepOutsideHome) {
+  for (const char* leave : {"idle", "play", "success"}) {
+    Options o;
+    o.stages = {{Record("[" + Heli(0, -2, -6) + ", " + Heli(1, 2, -6) + "]", kBystander, "[]",
+                        R"([{"color_": 0, "parent_": "Main/GameView/DrawLine/Priors/Stage0/Red"}])")}};
+    o.priors =
+        R"([{"name": "Stage0", "active": false, "children": [)" + PriorLineObject("Red", {{-2, -5}, {-2, -4}}) + "]}]";
+    MiniGame g(o);
+    g.main().StartGame(nullptr);
+    const GameObject& group = g.world().Child("Main/GameView/DrawLine/Priors/Stage0");
+    ASSERT_TRUE(group.activeSelf()) << "the stage's group is switched on while it is built";
+    g.Frames(3);
+    ASSERT_EQ(g.State(), GameMode::STATE::HOME);
+    EXPECT_FALSE(g.draw().priors_->activeSelf()) << leave;
+    EXPECT_FALSE(group.activeInHierarchy()) << leave;
+    g.mode().ChangeGameMode(leave);
+    EXPECT_FALSE(g.draw().priors_->activeSelf()) << leave << ": not before a step has run";
+    g.Frame();
+    EXPECT_TRUE(g.draw().priors_->activeSelf()) << leave;
+    EXPECT_TRUE(group.activeInHierarchy()) << leave;
+  }
 }
 
 }  // namespace
