@@ -1,7 +1,9 @@
 // Strokes turned into lines: which helicopter a press selects, how points are
-// spaced, a stroke thrown away at the screen edge, when "play" goes out, and the
-// drawing asleep at home.
+// spaced, a stroke thrown away at the screen edge, when "play" goes out, where
+// the pointer lands, and the drawing asleep at home.
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include "engine/core/World.h"
 #include "game/flow/GameMain.h"
@@ -246,6 +248,59 @@ TEST(DrawLineHome, PreDrawnLinesShowFromTheFirstStepOutsideHome) {
     g.Frame();
     EXPECT_TRUE(g.draw().priors_->activeSelf()) << leave;
     EXPECT_TRUE(group.activeInHierarchy()) << leave;
+  }
+}
+
+// Where the first point of a press at (x, z) lands, if the press selects the
+// red helicopter waiting at (1, -1) near the middle of the ground.
+std::optional<Vector3> FirstPointOfAPress(const std::string& draw_line, Vector2 press) {
+  Options o;
+  o.stages = {{Record("[" + Heli(0, 1, -1) + ", " + Heli(1, -4, -6) + "]", kBystander)}};
+  o.draw_line = draw_line;
+  MiniGame g(o);
+  g.StartAndWaitForLines();
+  g.Down(press.x, press.y);
+  const Ref<GameObject> line = LineOf(g, 0);
+  if (!line || line->childCount() == 0) return std::nullopt;
+  return line->GetChild(0).transform().position();
+}
+
+void ExpectFirstPoint(const std::optional<Vector3>& got, const std::optional<Vector3>& want, const std::string& label) {
+  ASSERT_EQ(got.has_value(), want.has_value()) << label;
+  if (want) {
+    SCOPED_TRACE(label);
+    ExpectNear(*got, *want);
+  }
+}
+
+TEST(DrawLinePointer, ARayThatMissesTheGroundPutsThePointerAtTheOrigin) {
+  struct Case {
+    std::string draw_line;
+    std::optional<Vector3> first_point;
+  };
+  // Pressed at (3, 6), far from the helicopter: only a missed ray, taken as the
+  // origin, is near enough to select it.
+  const Case cases[] = {
+      {"", std::nullopt},                          // the ground is hit: too far
+      {R"("ray_range_": 50)", Vector3{0, 0, 0}},   // the ground is 100 below the camera
+      {R"("line_layer_": 12)", Vector3{0, 0, 0}},  // the ground is on another layer
+      {R"("ray_range_": 50, "line_layer_": 3)", Vector3{0, 0, 0}},
+  };
+  for (const Case& c : cases) ExpectFirstPoint(FirstPointOfAPress(c.draw_line, {3, 6}), c.first_point, c.draw_line);
+}
+
+TEST(DrawLinePointer, TheLayerNumberIsTakenModulo32) {
+  struct Case {
+    int layer;
+    bool hits;  // the ground is on layer 11
+  };
+  const Case cases[] = {{11, true}, {11 + 32, true}, {11 + 64, true}, {12, false}, {12 + 32, false}};
+  for (const Case& c : cases) {
+    // Pressed beside the helicopter: a hit lays the point under the pointer, a
+    // miss at the origin.
+    const std::optional<Vector3> want = c.hits ? Vector3{1.5f, 0, -1.5f} : Vector3{0, 0, 0};
+    ExpectFirstPoint(FirstPointOfAPress("\"line_layer_\": " + std::to_string(c.layer), {1.5f, -1.5f}), want,
+                     std::to_string(c.layer));
   }
 }
 
