@@ -1,12 +1,15 @@
 // Strokes turned into lines: which helicopter a press selects, how points are
-// spaced, a stroke thrown away at the screen edge, when "play" goes out, where
-// the pointer lands, and the drawing asleep at home.
+// spaced and scaled, a stroke thrown away at the screen edge, when "play" goes
+// out, where the pointer lands, the drawing asleep at home, and who is
+// highlighted while a line is drawn.
 #include <gtest/gtest.h>
 
 #include <optional>
 
 #include "engine/core/World.h"
 #include "game/flow/GameMain.h"
+#include "game/gameplay/CharacterAction.h"
+#include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
@@ -301,6 +304,62 @@ TEST(DrawLinePointer, TheLayerNumberIsTakenModulo32) {
     const std::optional<Vector3> want = c.hits ? Vector3{1.5f, 0, -1.5f} : Vector3{0, 0, 0};
     ExpectFirstPoint(FirstPointOfAPress("\"line_layer_\": " + std::to_string(c.layer), {1.5f, -1.5f}), want,
                      std::to_string(c.layer));
+  }
+}
+
+TEST(DrawLineSpacing, EveryPointTakesTheScaleOfTheScene) {
+  MiniGame g(TwoHelicopters(R"("scale_": [0.3, 0.5, 0.7])"));
+  g.StartAndWaitForLines();
+  g.Down(-2, -6);
+  g.Move(-2 + 2.5f, -6);  // two fill points at once
+  g.Move(-2 + 2.5f, -6 + 1.1f);
+  const Ref<GameObject> line = LineOf(g, 0);
+  ASSERT_TRUE(line);
+  ASSERT_EQ(line->childCount(), 4);
+  for (int i = 0; i < line->childCount(); ++i) {
+    EXPECT_EQ(line->GetChild(i).transform().localScale(), (Vector3{0.3f, 0.5f, 0.7f})) << "point " << i;
+    EXPECT_TRUE(line->GetChild(i).activeInHierarchy()) << "point " << i;
+  }
+}
+
+TEST(DrawLineHighlight, PeopleOfTheStrokesColourAreHighlightedUntilTheStrokeEnds) {
+  enum class End { kRelease, kScreenEdge };
+  struct Case {
+    Vector2 press;
+    End end;
+    std::vector<bool> during;  // red, blue, red, green
+  };
+  const Case cases[] = {
+      {{-2, -6}, End::kRelease, {true, false, true, false}},     // the red helicopter
+      {{2, -6}, End::kRelease, {false, true, false, false}},     // the blue one
+      {{-2, -6}, End::kScreenEdge, {true, false, true, false}},  // thrown away
+      {{0, 0}, End::kRelease, {false, false, false, false}},     // a press near nobody
+  };
+  const std::vector<bool> nobody(4, false);
+  for (const Case& c : cases) {
+    Options o;
+    o.stages = {{Record(
+        "[" + Heli(0, -2, -6) + ", " + Heli(1, 2, -6) + "]",
+        "[" + Person(0, -3, 3) + ", " + Person(1, 0, 3) + ", " + Person(0, 3, 3) + ", " + Person(2, 5, 9) + "]")}};
+    MiniGame g(o);
+    g.StartAndWaitForLines();
+    const auto highlighted = [&] {
+      std::vector<bool> out;
+      for (const CharacterInfo* person : *g.people().GetCharacters())
+        out.push_back(person->action_->effect_->activeSelf());
+      return out;
+    };
+    const std::string label = std::to_string(c.press.x) + (c.end == End::kRelease ? " release" : " edge");
+    EXPECT_EQ(highlighted(), nobody) << label;
+    g.Down(c.press.x, c.press.y);
+    g.Move(c.press.x, c.press.y + 2);
+    EXPECT_EQ(highlighted(), c.during) << label;
+    if (c.end == End::kRelease) {
+      g.Up();
+    } else {
+      g.MovePixel({g.Pixel(c.press.x, c.press.y + 2).x, 0.0f});
+    }
+    EXPECT_EQ(highlighted(), nobody) << label;
   }
 }
 
