@@ -1,7 +1,7 @@
 // Strokes turned into lines: which helicopter a press selects, how points are
 // spaced and scaled, a stroke thrown away at the screen edge, when "play" goes
-// out, where the pointer lands, the drawing asleep at home, and who is
-// highlighted while a line is drawn.
+// out, where the pointer lands, the drawing asleep at home, who is highlighted
+// while a line is drawn, and how pre-drawn lines are handed out and counted.
 #include <gtest/gtest.h>
 
 #include <optional>
@@ -360,6 +360,43 @@ TEST(DrawLineHighlight, PeopleOfTheStrokesColourAreHighlightedUntilTheStrokeEnds
       g.MovePixel({g.Pixel(c.press.x, c.press.y + 2).x, 0.0f});
     }
     EXPECT_EQ(highlighted(), nobody) << label;
+  }
+}
+
+TEST(DrawLinePrior, EveryMatchingPairOfHelicopterAndPreDrawnLineCounts) {
+  struct Case {
+    std::string helis;
+    std::string records;
+    std::vector<std::string> held;  // the pre-drawn line each helicopter holds, "" for none
+    int counted;
+  };
+  const std::string a = R"("parent_": "Main/GameView/DrawLine/Priors/Stage0/A")";
+  const std::string b = R"("parent_": "Main/GameView/DrawLine/Priors/Stage0/B")";
+  const std::string red_red_blue = "[" + Heli(0, -2, -6) + ", " + Heli(0, 0, -6) + ", " + Heli(1, 2, -6) + "]";
+  const std::string red_blue = "[" + Heli(0, -2, -6) + ", " + Heli(1, 2, -6) + "]";
+  const std::string red_red = "[" + Heli(0, -2, -6) + ", " + Heli(0, 2, -6) + "]";
+  const Case cases[] = {
+      // Two red helicopters share the one red line and both count.
+      {red_red_blue, R"([{"color_": 0, )" + a + "}]", {"A", "A", ""}, 2},
+      // Two red lines for one red helicopter: it keeps the later, and both count.
+      {red_blue, R"([{"color_": 0, )" + a + R"(}, {"color_": 0, )" + b + "}]", {"B", ""}, 2},
+      {red_red, R"([{"color_": 0, )" + a + R"(}, {"color_": 0, )" + b + "}]", {"B", "B"}, 4},
+      // A line of a colour nobody flies counts nothing.
+      {red_blue, R"([{"color_": 1, )" + a + R"(}, {"color_": 2, )" + b + "}]", {"", "A"}, 1},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.stages = {{Record(c.helis, kBystander, "[]", c.records)}};
+    o.priors = R"([{"name": "Stage0", "active": false, "children": [)" + PriorLineObject("A", {{-2, -5}, {-2, -4}}) +
+               ", " + PriorLineObject("B", {{2, -5}, {2, -4}}) + "]}]";
+    MiniGame g(o);
+    g.StartAndWaitForLines();
+    EXPECT_EQ(g.draw().calc_heli_num_, c.counted) << c.records;
+    for (size_t i = 0; i < c.held.size(); ++i) {
+      const Ref<GameObject> line = LineOf(g, static_cast<int>(i));
+      EXPECT_EQ(line ? line->name() : std::string(), c.held[i]) << c.records << " helicopter " << i;
+    }
+    EXPECT_EQ(g.Errors(), 0) << c.records;
   }
 }
 
