@@ -16,8 +16,13 @@ struct Screen {
   int width = 1080;
   int height = 1920;
   Rect safeArea{0.0f, 0.0f, 1080.0f, 1920.0f};
+  // Asked of the browser (screen.orientation.lock); a desktop window has none.
   ScreenOrientation orientation = ScreenOrientation::kAny;
+  // Frames a second; -1 for none. The desktop's v-sync or sleep and the browser's
+  // skipped refreshes hold it (FramePacing, RefreshPacer).
   int targetFrameRate = -1;
+  // Kept for the boot's display set-up; the engine has no built-in debug panel
+  // for it to switch.
   bool debugPanelEnabled = true;
 
   void SetSize(int w, int h) {

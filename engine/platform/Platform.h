@@ -26,6 +26,8 @@
 //                  TakeKeyPresses
 //   frame loop     RunDesktop (DesktopRunner.cpp): a      RunWeb (WebRunner.cpp): the browser's
 //                  window, or a screenshot off-screen     loop, one frame a display refresh
+//                  paced to Screen::targetFrameRate       or every n-th for targetFrameRate
+//   orientation    none: a window has no orientation      Screen::orientation as a lock request
 //   store          FileStoreBackend (engine/io), the      LocalStorageBackend
 //                  Store's own default
 //   HTTP client    CurlHttpClient                         FetchHttpClient

@@ -22,12 +22,20 @@ void Fade::OnEnable() {
   if (mode_ == FADE_TYPE::NONE) return;
   animator_->SetInteger("anim_num", static_cast<int>(mode_));
   is_end_ = false;
+  playing_ = true;
+}
+
+void Fade::OnDisable() {
+  // Left in play, the fade would start again at the next showing, over whatever
+  // stage is then played.
+  if (playing_) EndAnim();
 }
 
 void Fade::EndAnim() {
   mode_ = FADE_TYPE::NONE;
-  animator_->SetInteger("anim_num", 0);
+  if (animator_) animator_->SetInteger("anim_num", 0);  // gone when the overlay is destroyed with it
   is_end_ = true;
+  playing_ = false;
   gameObject().SetActive(false);
 }
 

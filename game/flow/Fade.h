@@ -1,7 +1,9 @@
 #pragma once
 // The full-screen fade overlay ("Canvas/Size/Fade" below the mode machine). Its
 // first activation only sets it up and hides it; each later activation plays the
-// fade in `mode_`, whose closing animation event calls EndAnim.
+// fade in `mode_`, whose closing animation event calls EndAnim. A fade cut off by
+// hiding the game (the developer menu returning) ends there, as if it had played
+// out: its closing event can no longer fire.
 #include <cstdint>
 
 #include "engine/core/ComponentType.h"
@@ -19,6 +21,7 @@ class Fade : public Component {
   static void Describe(TypeBuilder<Fade>& t);
 
   void OnEnable() override;
+  void OnDisable() override;
   void ChangeEnd(bool flg) { is_end_ = flg; }
   bool IsEnd() const { return is_end_; }
   void EndAnim();
@@ -28,6 +31,7 @@ class Fade : public Component {
 
  private:
   bool is_end_ = false;
+  bool playing_ = false;  // a fade started by an activation has not ended
   Ref<Image> fade_;
   Ref<Animator> animator_;
 };

@@ -1,5 +1,7 @@
 #include "game/flow/GameMode.h"
 
+#include <algorithm>
+
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "game/analytics/AnalyticsHelper.h"
@@ -101,8 +103,10 @@ void GameMode::ReportResult(const char* result) {
 }
 
 void GameMode::SendProgression(ProgressionStatus status) {
-  // The level is the stored progress plus one, unwrapped, in developer games too.
-  const int64_t level = static_cast<int64_t>(world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY)) + 1;
+  // The level is the stored progress plus one, unwrapped, in developer games too. A
+  // negative store builds stage 0 (the stage view has logged it), so it is level 1.
+  const int stored = world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY);
+  const int64_t level = static_cast<int64_t>(std::max(stored, 0)) + 1;
   AnalyticsHelper::Of(world()).SendProgressionEvent(status, level);
 }
 

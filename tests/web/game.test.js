@@ -1,8 +1,8 @@
 // The browser build played in Debian's Chromium (headless, software WebGL 2):
 // stage 1 by touch (real touch events through the DevTools protocol) and by
 // mouse, the progress in localStorage across a reload, a stroke thrown away at
-// the canvas edge, the developer menu from the address, and the message where
-// WebGL 2 is missing.
+// the canvas edge, the developer menu from the address, the portrait lock asked
+// of the browser, and the message where WebGL 2 is missing.
 //   node --test game.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
 'use strict';
 const assert = require('node:assert/strict');
@@ -191,6 +191,25 @@ describe('the browser build', { timeout: 600_000 }, () => {
       const { state } = await game.waitForStage(0);
       // 360 x 640 CSS pixels at twice the density, less 47 above and 34 below; y from the bottom.
       assert.deepEqual(state.safe_area, [0, 68, 720, 1280 - 2 * (47 + 34)]);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('asks the browser to lock the screen upright, and a refused lock is no error', async () => {
+    const record = (context) => context.addInitScript(() => {
+      window.orientationLocks = [];
+      ScreenOrientation.prototype.lock = function (type) {
+        window.orientationLocks.push(type);
+        return Promise.reject(new DOMException('not in full screen', 'NotSupportedError'));
+      };
+    });
+    const game = await GamePage.open(browser, url, PHONE, record);
+    try {
+      await game.waitForStage(0);
+      await game.waitFrames(30);
+      assert.deepEqual(await game.page.evaluate(() => window.orientationLocks), ['portrait']);
+      assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
     }

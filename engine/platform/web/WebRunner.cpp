@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/platform/OrientationLock.h"
+#include "engine/platform/RefreshPacer.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebPointer.h"
 #include "engine/render/ScreenDrawList.h"
@@ -31,6 +33,16 @@ EM_JS(void, TellPageFirstFrame, (), {
   if (Module['onFirstFrame']) Module['onFirstFrame']();
 });
 
+// Refused outside full screen, and missing in some browsers: the page stays as it is.
+EM_JS(void, LockOrientation, (const char* type), {
+  var orientation = screen.orientation;
+  if (!orientation || !orientation.lock) return;
+  try {
+    orientation.lock(UTF8ToString(type)).catch(function() {});
+  } catch (e) {
+  }
+});
+
 EM_JS(void, TellPageError, (const char* message), {
   var text = UTF8ToString(message);
   if (Module['showError']) Module['showError'](text);
@@ -45,6 +57,9 @@ struct WebLoop {
   RunOptions options;
   WebPointer pointer;
   GlRenderer renderer;
+  RefreshPacer pacer;
+  int refreshes_per_frame = 1;
+  ScreenOrientation orientation = ScreenOrientation::kAny;  // last asked of the browser
   double last_ms = emscripten_get_now();
   bool drawn = false;
 };
@@ -58,11 +73,30 @@ void KeepScreen(WebLoop& loop) {
   if (loop.options.page_safe_area && (resized || !loop.drawn)) screen.safeArea = loop.canvas.SafeArea();
 }
 
+// The game may ask for another orientation at any time; the browser is asked once a change.
+void KeepOrientation(WebLoop& loop) {
+  const ScreenOrientation wanted = loop.world.screen().orientation;
+  if (wanted == loop.orientation) return;
+  loop.orientation = wanted;
+  LockOrientation(OrientationLock::For(wanted));
+}
+
+// The browser calls the loop every display refresh; a display faster than the
+// game's requested rate runs it every n-th.
+void KeepFrameRate(WebLoop& loop, double seconds) {
+  const int n = loop.pacer.AfterCall(seconds, loop.world.screen().targetFrameRate);
+  if (n == loop.refreshes_per_frame) return;
+  loop.refreshes_per_frame = n;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, n);
+}
+
 void Step(WebLoop& loop) {
   const double now = emscripten_get_now();
-  const double dt = std::clamp((now - loop.last_ms) / 1000.0, 0.0, kLongestFrame);
+  const double seconds = (now - loop.last_ms) / 1000.0;
+  const double dt = std::clamp(seconds, 0.0, kLongestFrame);
   loop.last_ms = now;
   KeepScreen(loop);
+  KeepOrientation(loop);
   const std::vector<PointerEvent> events = loop.pointer.TakeEvents();
   if (loop.options.frame) {
     loop.options.frame(dt, events);
@@ -70,6 +104,7 @@ void Step(WebLoop& loop) {
     loop.world.Frame(dt, events);
   }
   loop.renderer.Render(loop.world, loop.canvas.size().width, loop.canvas.size().height);
+  KeepFrameRate(loop, seconds);
 }
 
 void Frame(void* arg) {

@@ -1,8 +1,10 @@
 #pragma once
 // Runs a world in the browser: the browser calls one frame per display refresh
-// (emscripten_set_main_loop). Each frame: fit the canvas, take the pointer
-// events, pass them and the elapsed time to the frame function (World::Frame
-// unless one is given), then draw, as the desktop loop does.
+// (emscripten_set_main_loop), or per n-th refresh on a display faster than the
+// game's requested rate (RefreshPacer). Each frame: fit the canvas, ask for the
+// game's orientation when it changed (OrientationLock), take the pointer events,
+// pass them and the elapsed time to the frame function (World::Frame unless one
+// is given), then draw, as the desktop loop does.
 //
 // Audio contexts are started by the first tap, click or key, as browsers allow
 // no sooner. The page is told when the first frame has been drawn

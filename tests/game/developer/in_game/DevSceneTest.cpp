@@ -17,6 +17,7 @@
 #include "game/developer/DevTop.h"
 #include "game/developer/DeveloperAccess.h"
 #include "game/developer/DeveloperFlags.h"
+#include "game/flow/Fade.h"
 #include "tests/game/developer/in_game/DevSession.h"
 #include "tests/support/TestWorld.h"
 
@@ -29,6 +30,7 @@ constexpr const char* kGrid = "App/DevTop/Canvas/Size/Grid/";
 constexpr const char* kMenuSize = "App/DevTop/Canvas/Size/";
 constexpr const char* kOverlay = "App/GameMain/DebugUI";
 constexpr const char* kPages = "App/GameMain/DebugUI/Canvas/Size/";
+constexpr const char* kFade = "App/GameMain/GameMode/Canvas/Size/Fade";
 constexpr const char* kSuccessTap = "App/GameMain/GameMode/GameModeSuccess/UI/Canvas/Size/Center/Button";
 
 std::string At(const char* base, const std::string& rest) { return base + rest; }
@@ -177,6 +179,34 @@ TEST(DevSceneTest, StageFiveFromTheMenuIsClearedAndTheMenuReturns) {
   EXPECT_EQ(again.Count("シート名：5"), 2) << "built for the play, and again behind the returned menu";
   EXPECT_EQ(again.world().Child(kMenu).Require<DevTop>().GetStageIndex(), 5);
   EXPECT_EQ(again.StoredStageIndex(), 3);
+}
+
+// The out-in fade of a success runs 2.1 s, but the menu returns 1.3 s after the
+// tap and hides the game. The next stage from the menu must start with the
+// overlay at rest, not replay the cut-off fade over its first seconds.
+TEST(DevSceneTest, AFadeCutOffByTheReturningMenuIsNotPlayedOverTheNextStage) {
+  DevSession s(Developer());
+  ToMenu(s);
+  StartShownStage(s);
+  s.DrawSolution();
+  ASSERT_TRUE(s.FramesUntil([&] { return s.Mode() == "SUCCESS"; }, 1200)) << s.Mode() << s.Errors();
+  s.Frames(60);
+  s.Tap(kSuccessTap);
+  ASSERT_TRUE(s.FramesUntil([&] { return s.Shown(kMenu); }, 300)) << s.Mode() << s.Errors();
+  const Fade& fade = s.world().Child(kFade).Require<Fade>();
+  EXPECT_EQ(fade.mode_, Fade::FADE_TYPE::NONE);
+  EXPECT_TRUE(fade.IsEnd());
+  EXPECT_FALSE(s.world().Child(kFade).activeSelf());
+  StartShownStage(s);
+  int black = 0;
+  for (int i = 0; i < 150 && s.Mode() == "IDLE"; ++i) {
+    black += s.Shown(kFade) ? 1 : 0;
+    s.Frame();
+  }
+  EXPECT_EQ(s.Mode(), "IDLE");
+  EXPECT_EQ(black, 0) << "frames of the next stage under the fade";
+  EXPECT_EQ(fade.mode_, Fade::FADE_TYPE::NONE);
+  EXPECT_EQ(s.world().log().CountErrors(), 0) << s.Errors();
 }
 
 // The same play from the command line, as a developer runs it:

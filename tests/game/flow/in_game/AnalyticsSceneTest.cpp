@@ -94,17 +94,26 @@ TEST(AnalyticsScene, AStagePlayedByHandFailsThenClears) {
   EXPECT_EQ(run.world().log().CountErrors(), 0);
 }
 
+// A negative store plays stage 0, so its label is that of stage 0, and the one
+// error line is the stage view's.
 TEST(AnalyticsScene, LevelIsTheStoredIndexPlusOneAndRepeatsAreSentAgain) {
-  const std::pair<int, const char*> cases[] = {{41, "LEVEL_042"}, {999, "LEVEL_1000"}, {6, "LEVEL_007"}};
-  for (const auto& [stored, label] : cases) {
-    FlowRun run(FlowRun::Stored(stored));
+  struct Case {
+    int stored;
+    const char* label;
+    int errors;
+  };
+  const Case cases[] = {{-5, "LEVEL_001", 1}, {-1, "LEVEL_001", 1},   {0, "LEVEL_001", 0},
+                        {41, "LEVEL_042", 0}, {999, "LEVEL_1000", 0}, {6, "LEVEL_007", 0}};
+  for (const Case& c : cases) {
+    FlowRun run(FlowRun::Stored(c.stored));
     ASSERT_TRUE(run.FramesUntil([&] { return run.State() == ModeState::IDLE; }));
     run.mode().ChangeGameMode("play");
     run.mode().ChangeGameMode("play");
     run.mode().ChangeGameMode("home");
     run.mode().ChangeGameMode("idle");
-    const std::vector<std::pair<std::string, std::string>> expected = {{"start", label}, {"start", label}};
-    EXPECT_EQ(Events(run), expected) << stored;
+    const std::vector<std::pair<std::string, std::string>> expected = {{"start", c.label}, {"start", c.label}};
+    EXPECT_EQ(Events(run), expected) << c.stored;
+    EXPECT_EQ(run.world().log().CountErrors(), c.errors) << c.stored;
   }
 }
 
