@@ -5,6 +5,7 @@
 #include "app/CommandLine.h"
 #include "app/HeadlessRunner.h"
 #include "app/WindowRunner.h"
+#include "game/flow/ReleaseVersion.h"
 
 int main(int argc, char** argv) {
   using vellura::CommandLine;
@@ -20,7 +21,7 @@ int main(int argc, char** argv) {
     return 0;
   }
   if (command_line.version) {
-    std::cout << "vellura 1.0.0\n";
+    std::cout << "vellura " << vellura::ReleaseVersion::VERSION << '\n';
     return 0;
   }
   if (command_line.headless) return vellura::HeadlessRunner::Run(command_line);

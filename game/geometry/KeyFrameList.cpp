@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/core/Error.h"
+
 namespace vellura {
 
 KeyFrameList::List KeyFrameList::CreateFromPosList(const std::vector<Vector3>& pos_list) {
@@ -28,7 +30,7 @@ int KeyFrameList::FindIndex(float t, const List& list) {
 }
 
 Vector3 KeyFrameList::LerpKeyFrame(float t, const List& list, const LerpFunc& fnc) {
-  if (!fnc) throw std::invalid_argument("KeyFrameList::LerpKeyFrame: no lerp function");
+  if (!fnc) throw NullReferenceError("KeyFrameList::LerpKeyFrame: no lerp function");
   return fnc(t, list, FindIndex(t, list));
 }
 

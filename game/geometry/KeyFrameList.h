@@ -26,7 +26,7 @@ class KeyFrameList {
   // so a zero-length segment is never chosen inside the path); -1 below the
   // first keyframe or for an empty list.
   static int FindIndex(float t, const List& list);
-  // Throws std::invalid_argument when `fnc` is empty.
+  // Throws NullReferenceError when `fnc` is empty.
   static Vector3 LerpKeyFrame(float t, const List& list, const LerpFunc& fnc);
   // Straight segments; u is clamped, so a segment that does not hold t gives
   // one of its end points. Throws std::out_of_range for an empty list or idx < 0.

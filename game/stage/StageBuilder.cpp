@@ -1,7 +1,8 @@
 #include "game/stage/StageBuilder.h"
 
+#include <stdexcept>
+
 #include "engine/core/ComponentType.h"
-#include "engine/core/Error.h"
 #include "engine/core/World.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
@@ -52,8 +53,8 @@ void StageBuilder::ClearAll() {
 
 void StageBuilder::Create(int stage_index) {
   if (stage_index < 0 || stage_index >= GetStageNum() || stage_index >= object_->childCount())
-    throw EngineError("stage " + std::to_string(stage_index) + " is out of range (" + std::to_string(GetStageNum()) +
-                      " stages)");
+    throw std::out_of_range("stage " + std::to_string(stage_index) + " is out of range (" +
+                            std::to_string(GetStageNum()) + " stages)");
   StageInfo& info = stage_info_.at(static_cast<size_t>(stage_index));
   object_->GetChild(stage_index).SetActive(true);
   game_view_->GetHelicopter()->Create(info.heli_info_);

@@ -36,7 +36,8 @@ class StageBuilder : public Component {
   // Removes the previous stage: its buildings destroyed and detached at once, every
   // stage's scenery hidden.
   void ClearAll();
-  // Builds stage `stage_index` (0 .. GetStageNum() - 1; anything else throws).
+  // Builds stage `stage_index` (0 .. GetStageNum() - 1; anything else throws
+  // std::out_of_range).
   void Create(int stage_index);
   int GetStageNum() const { return static_cast<int>(stage_info_.size()); }
   void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }

@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "engine/core/Error.h"
 #include "game/geometry/KeyFrameList.h"
 #include "game/geometry/Lagrange.h"
 #include "tests/game/geometry/GeometryExpect.h"
@@ -66,7 +67,7 @@ TEST(KeyFrameListLerpKeyFrame, HandsTheFoundSegmentToTheFunction) {
   };
   KeyFrameList::LerpKeyFrame(5.0f, list, spy);
   EXPECT_EQ(seen, 2);
-  EXPECT_THROW(KeyFrameList::LerpKeyFrame(1.0f, list, KeyFrameList::LerpFunc{}), std::invalid_argument);
+  EXPECT_THROW(KeyFrameList::LerpKeyFrame(1.0f, list, KeyFrameList::LerpFunc{}), NullReferenceError);
 }
 
 // Both samplers must agree on the points themselves and on the ends of the path.

@@ -2,6 +2,9 @@
 // with the controllers, and pre-drawn lines only where a stage has some.
 #include <gtest/gtest.h>
 
+#include <stdexcept>
+#include <string>
+
 #include "engine/core/World.h"
 #include "game/flow/GameMain.h"
 #include "game/gameplay/DrawLine.h"
@@ -87,8 +90,14 @@ TEST(StageBuilder, AStageWithoutPreDrawnLinesLeavesTheirGroupsAlone) {
 TEST(StageBuilder, AnIndexOutOfRangeStopsTheBuildWithAnError) {
   MiniGame g(ThreeStages());
   g.view().ClearAll();
-  EXPECT_THROW(Builder(g).Create(3), std::exception);
-  EXPECT_THROW(Builder(g).Create(-1), std::exception);
+  for (int bad : {3, -1}) {
+    try {
+      Builder(g).Create(bad);
+      ADD_FAILURE() << bad << ": no error";
+    } catch (const std::out_of_range& e) {
+      EXPECT_EQ(std::string(e.what()), "stage " + std::to_string(bad) + " is out of range (3 stages)");
+    }
+  }
   EXPECT_TRUE(g.fleet().GetHelicopters()->empty());
 }
 
