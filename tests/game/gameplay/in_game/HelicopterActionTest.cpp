@@ -1,6 +1,6 @@
 // One helicopter's flight: every third point of its line, the end of the line,
-// the climb and the rescue, the turn and the roll into it, the speed of each leg,
-// and crashes.
+// the climb and the rescue (and a rescue taken over during the climb), the turn
+// and the roll into it, the speed of each leg, crashes, and re-enabling.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -8,7 +8,9 @@
 #include <functional>
 #include <numbers>
 
+#include "engine/anim/Animator.h"
 #include "engine/core/World.h"
+#include "engine/physics/BoxCollider.h"
 #include "game/flow/GameMain.h"
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/CharacterControll.h"
@@ -58,6 +60,10 @@ testing::AssertionResult Near(const Vector3& actual, const Vector3& expected) {
 }
 
 bool RoutineIs(const HelicopterAction& heli, const char* name) { return std::string(heli.RoutineName()) == name; }
+
+CharacterAction& PersonAt(MiniGame& g, int i) {
+  return *g.people().GetCharacters()->at(static_cast<size_t>(i))->action_;
+}
 
 TEST(HelicopterLine, EveryThirdPointIsFlownAndTheLastOneVisitedFailsTheStage) {
   struct Case {
@@ -354,6 +360,120 @@ TEST(HelicopterSegment, TheApproachTheLineFlightAndTheClimbGoStraightAtTheirOwnS
       if (!near) break;
     }
     EXPECT_TRUE(RoutineIs(heli, c.routine)) << c.name;
+  }
+}
+
+TEST(HelicopterRescue, APersonOfItsColourTouchedDuringTheClimbTakesTheRescueOver) {
+  MiniGame g(OneHelicopter("[" + Person(0, 0, -6) + ", " + Person(0, 6, 2) + "]"));
+  g.StartAndWaitForLines();
+  HelicopterAction& heli = g.heli(0);
+  CharacterAction& first = PersonAt(g, 0);
+  CharacterAction& second = PersonAt(g, 1);
+  heli.SetLineParent(&MakeLine(g, -5, -6, 12));
+  g.mode().ChangeGameMode("play");
+  ASSERT_TRUE(g.FramesUntil([&] { return RoutineIs(heli, "Rescue"); }, 300));
+  // The second person is brought under the rising helicopter; its rescue point is
+  // still where it stood when the stage was built.
+  const Vector3 rising = heli.transform().position();
+  second.transform().SetPosition({rising.x, 0, rising.z});
+  g.Frame();
+  ASSERT_EQ(heli.chara_act_.get(), &second);
+  EXPECT_TRUE(RoutineIs(heli, "Rescue"));
+  EXPECT_EQ(heli.GetRescueNum(), 2);
+  EXPECT_EQ(heli.rescue_pos_, (Vector3{6, HelicopterAction::RESCUE_POS_Y, 2}));
+  // The climb starts afresh from where the second person was touched.
+  const Vector3 redirected = heli.transform().position();
+  const double redirected_at = StepTime(g);
+  for (int i = 0; i < 3; ++i) {
+    g.Frame();
+    ASSERT_TRUE(Near(heli.transform().position(),
+                     Along(redirected, heli.rescue_pos_, StepTime(g) - redirected_at, heli.rise_speed_)))
+        << "step " << i << " after the redirect";
+  }
+  ASSERT_TRUE(g.FramesUntil([&] { return RoutineIs(heli, "Inert"); }, 300));
+  EXPECT_LT(vec::Distance(heli.transform().position(), heli.rescue_pos_), heli.rescue_range_);
+  ASSERT_TRUE(g.FramesUntil([&] { return second.IsRescue(); }, 300));
+  EXPECT_EQ(second.heli_transform_.get(), &heli.gameObject());
+  EXPECT_FALSE(first.IsRescue()) << "the first person was given up";
+  g.Frames(100);
+  EXPECT_FALSE(first.IsRescue());
+  EXPECT_EQ(g.State(), State::PLAY) << "one of two people picked up";
+  EXPECT_EQ(g.Errors(), 0);
+}
+
+TEST(HelicopterCrash, ACrashWhileHoveringStillPicksThePersonUpThenFailsAfterTheDestroyTime) {
+  // The wreck outlasts the rescue wait, so the pickup falls due first.
+  MiniGame g(OneHelicopter("[" + Person(0, 0, -6) + "]", "\"destroy_time_\": 2"));
+  g.StartAndWaitForLines();
+  HelicopterAction& heli = g.heli(0);
+  const Ref<GameObject> heli_object = &heli.gameObject();
+  const double rescue_time = heli.rescue_time_;
+  const double destroy_time = heli.destroy_time_;
+  CharacterAction& person = PersonAt(g, 0);
+  heli.SetLineParent(&MakeLine(g, -5, -6, 12));
+  g.mode().ChangeGameMode("play");
+  ASSERT_TRUE(g.FramesUntil([&] { return RoutineIs(heli, "Inert"); }, 300));
+  const double hovering_since = StepTime(g);
+  // Something drifts into the hovering helicopter before the pickup.
+  GameObject& debris = g.world().CreateObject("Debris");
+  debris.transform().SetPosition(heli.transform().position() + Vector3{0, 4, 0});
+  debris.AddComponent<BoxCollider>();
+  g.Frame();
+  const double contact = StepTime(g);
+  ASSERT_TRUE(g.FramesUntil([&] { return person.IsRescue(); }, 300)) << "the pickup is not called off";
+  EXPECT_NEAR(StepTime(g) - hovering_since, rescue_time, MiniGame::kStep + 1e-6);
+  EXPECT_EQ(person.heli_transform_.get(), heli_object.get());
+  EXPECT_EQ(g.Events(ProgressionStatus::Fail), 0);
+  ASSERT_TRUE(g.FramesUntil([&] { return g.Events(ProgressionStatus::Fail) > 0; }, 300));
+  EXPECT_NEAR(StepTime(g) - contact, destroy_time, MiniGame::kStep + 1e-6);
+  EXPECT_FALSE(heli_object) << "the wreck is gone";
+  EXPECT_EQ(g.Events(ProgressionStatus::Complete), 1) << "the only person was picked up first";
+  g.Frames(20);
+  EXPECT_EQ(g.Events(ProgressionStatus::Fail), 1);
+}
+
+TEST(HelicopterEnable, ReEnablingAHelicopterPutsItBackToWaiting) {
+  struct Case {
+    const char* name;
+    std::function<void(MiniGame&)> reach;
+    const char* routine;
+  };
+  const Case cases[] = {
+      {"approaching",
+       [](MiniGame& g) {
+         g.main().StartGame(nullptr);
+         g.Frames(5);
+       },
+       "Spawn"},
+      {"flying its line",
+       [](MiniGame& g) {
+         g.StartAndWaitForLines();
+         g.heli(0).SetLineParent(&MakeLine(g, -5, -6, 12));
+         g.mode().ChangeGameMode("play");
+         g.Frames(5);
+       },
+       "Moving"},
+      {"climbing",
+       [](MiniGame& g) {
+         g.StartAndWaitForLines();
+         g.heli(0).SetLineParent(&MakeLine(g, -5, -6, 12));
+         g.mode().ChangeGameMode("play");
+         EXPECT_TRUE(g.FramesUntil([&] { return RoutineIs(g.heli(0), "Rescue"); }, 300));
+       },
+       "Rescue"},
+  };
+  for (const Case& c : cases) {
+    Options o;
+    o.stages = {{Record(R"([{"type": 0, "start_pos_": [-5, 0, -6], "spawn_pos_": [-5, 0, -12]}])",
+                        "[" + Person(0, 0, -6) + ", " + Person(3, 5, 9) + "]")}};
+    MiniGame g(o);
+    c.reach(g);
+    HelicopterAction& heli = g.heli(0);
+    ASSERT_TRUE(RoutineIs(heli, c.routine)) << c.name;
+    heli.SetEnabled(false);
+    heli.SetEnabled(true);
+    EXPECT_TRUE(RoutineIs(heli, "Idle")) << c.name << ": " << heli.RoutineName();
+    EXPECT_EQ(heli.animator_->GetInteger("anim_num"), HelicopterAction::IDLE) << c.name;
   }
 }
 
