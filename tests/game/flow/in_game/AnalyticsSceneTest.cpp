@@ -15,15 +15,6 @@ namespace {
 using test::FlowRun;
 using ModeState = GameMode::STATE;
 
-std::vector<std::pair<std::string, std::string>> Events(const FlowRun& run) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const std::string& line : run.AnalyticsLines()) {
-    const nlohmann::json j = nlohmann::json::parse(line);
-    out.emplace_back(j.at("status").get<std::string>(), j.at("label").get<std::string>());
-  }
-  return out;
-}
-
 TEST(AnalyticsScene, StartCompleteAndFailOfPlayedStagesReachTheFileInOrder) {
   FlowRun run;
   auto idle = [&] { return run.State() == ModeState::IDLE; };
@@ -42,7 +33,7 @@ TEST(AnalyticsScene, StartCompleteAndFailOfPlayedStagesReachTheFileInOrder) {
   ASSERT_TRUE(run.FramesUntil(idle));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"start", "LEVEL_001"}, {"complete", "LEVEL_001"}, {"start", "LEVEL_002"}, {"fail", "LEVEL_002"}};
-  EXPECT_EQ(Events(run), expected);
+  EXPECT_EQ(run.AnalyticsEvents(), expected);
   const auto lines = run.AnalyticsLines();
   ASSERT_EQ(lines.size(), 4u);
   double last = 0.0;
@@ -90,7 +81,7 @@ TEST(AnalyticsScene, AStagePlayedByHandFailsThenClears) {
   ASSERT_TRUE(run.FramesUntil(mode_is(ModeState::SUCCESS), 1200));
   const std::vector<std::pair<std::string, std::string>> expected = {
       {"start", "LEVEL_001"}, {"fail", "LEVEL_001"}, {"start", "LEVEL_001"}, {"complete", "LEVEL_001"}};
-  EXPECT_EQ(Events(run), expected);
+  EXPECT_EQ(run.AnalyticsEvents(), expected);
   EXPECT_EQ(run.world().log().CountErrors(), 0);
 }
 
@@ -112,7 +103,7 @@ TEST(AnalyticsScene, LevelIsTheStoredIndexPlusOneAndRepeatsAreSentAgain) {
     run.mode().ChangeGameMode("home");
     run.mode().ChangeGameMode("idle");
     const std::vector<std::pair<std::string, std::string>> expected = {{"start", c.label}, {"start", c.label}};
-    EXPECT_EQ(Events(run), expected) << c.stored;
+    EXPECT_EQ(run.AnalyticsEvents(), expected) << c.stored;
     EXPECT_EQ(run.world().log().CountErrors(), c.errors) << c.stored;
   }
 }

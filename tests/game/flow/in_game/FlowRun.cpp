@@ -114,4 +114,13 @@ std::vector<std::string> FlowRun::AnalyticsLines() const {
   return out;
 }
 
+std::vector<std::pair<std::string, std::string>> FlowRun::AnalyticsEvents() const {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& line : AnalyticsLines()) {
+    const nlohmann::json j = nlohmann::json::parse(line);
+    out.emplace_back(j.at("status").get<std::string>(), j.at("label").get<std::string>());
+  }
+  return out;
+}
+
 }  // namespace vellura::test

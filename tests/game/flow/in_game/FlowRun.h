@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/GameSession.h"
@@ -45,6 +46,8 @@ class FlowRun {
   std::vector<std::pair<int64_t, int>> Builds();
   // The event file's lines.
   std::vector<std::string> AnalyticsLines() const;
+  // The event file's events as (status, label), in order.
+  std::vector<std::pair<std::string, std::string>> AnalyticsEvents() const;
 
   // One frame with these pointer events.
   void Frame(const std::vector<PointerEvent>& events);

@@ -4,8 +4,6 @@
 
 #include <typeinfo>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/core/Error.h"
 #include "engine/io/Store.h"
 #include "game/flow/App.h"
@@ -57,15 +55,6 @@ TEST(ModeHookScene, AnnouncesHomeAroundANormalSuccessAndPlayForDeveloperGames) {
   EXPECT_EQ(heard, (Heard{{"play", 1}, {"play", 1}})) << "a developer success only restarts behind the menu";
 }
 
-std::vector<std::pair<std::string, std::string>> Events(const FlowRun& run) {
-  std::vector<std::pair<std::string, std::string>> out;
-  for (const std::string& line : run.AnalyticsLines()) {
-    const nlohmann::json j = nlohmann::json::parse(line);
-    out.emplace_back(j.at("status").get<std::string>(), j.at("label").get<std::string>());
-  }
-  return out;
-}
-
 TEST(ModeHookScene, DeveloperGamesReportTheStoredProgressPlusOneNotTheStagePlayed) {
   struct Case {
     std::optional<int> stored;
@@ -84,7 +73,7 @@ TEST(ModeHookScene, DeveloperGamesReportTheStoredProgressPlusOneNotTheStagePlaye
     }
     const std::vector<std::pair<std::string, std::string>> expected = {
         {"start", c.label}, {"complete", c.label}, {"start", c.label}, {"fail", c.label}};
-    EXPECT_EQ(Events(run), expected) << c.label;
+    EXPECT_EQ(run.AnalyticsEvents(), expected) << c.label;
   }
 }
 
