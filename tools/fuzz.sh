@@ -1,18 +1,15 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets with clang (libFuzzer, AddressSanitizer, UndefinedBehaviorSanitizer)
-# and runs each for a bounded time on a copy of its committed seed corpus.
+# and runs each for a bounded time on a copy of its committed seed corpus. They build in
+# the sanitized build of the tests (tools/sanitized-build.sh), so after ./test.sh --sanitize
+# nothing is compiled again.
 #   tools/fuzz.sh [seconds per target]      (default 30)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-source tools/deps.sh
-ensure_packages "${BUILD_PACKAGES[@]}" clang libclang-rt-14-dev
 
 seconds=${1:-30}
-build=build/fuzz
-CC=clang CXX=clang++ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DVELLURA_FUZZ=ON \
-  -DVELLURA_SANITIZE=ON -DVELLURA_TESTS=OFF >/dev/null
 targets=$(cd fuzz && ls *Fuzzer.cpp | sed -E 's/(.*)Fuzzer.cpp/fuzz_\L\1/')
-cmake --build "$build" -j "$(nproc)" --target $targets
+build=$(tools/sanitized-build.sh $targets | tail -1)
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
