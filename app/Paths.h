@@ -8,8 +8,12 @@ namespace vellura {
 std::string DefaultSaveDir();
 // $XDG_STATE_HOME/vellura, or ~/.local/state/vellura.
 std::string DefaultStateDir();
-// The data folder beside the sources this binary was built from, unless
-// VELLURA_DATA names another.
+// The data folder VELLURA_DATA names; else the installed game's, share/vellura
+// beside the bin/ this binary runs from; else the one beside the sources it was
+// built from.
 std::string DefaultDataDir();
+// share/vellura beside the folder holding this binary, or empty when there is
+// none (a binary still in its build tree).
+std::string InstalledDataDir();
 
 }  // namespace vellura
