@@ -21,4 +21,5 @@ BUILD_PACKAGES=(build-essential cmake ninja-build ccache pkg-config
   nlohmann-json3-dev libglm-dev libstb-dev libcurl4-openssl-dev
   libglfw3-dev libgles-dev libegl-dev libgl1-mesa-dri libopenal-dev)
 # What the tests need on top.
-TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth)
+# desktop-file-utils and appstream validate the installed desktop entry and metainfo.
+TEST_PACKAGES=(libgtest-dev libgmock-dev googletest libbenchmark-dev xvfb xauth desktop-file-utils appstream)
