@@ -72,7 +72,8 @@ int Fail(Platform& platform, const std::string& message) {
   return 1;
 }
 
-// The command line's, else the one the build packs, else the folder beside the sources.
+// The command line's, else the one the build packs, else DefaultDataDir's
+// (VELLURA_DATA, the installed data, the folder beside the sources).
 std::string DataDir(const CommandLine& c, const Platform& platform) {
   if (!c.data_dir.empty()) return c.data_dir;
   const std::string packed = platform.PackedDataDir();
