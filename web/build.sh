@@ -20,9 +20,11 @@ mkdir -p "$site/icons"
 cp web/index.html web/page.css web/page.js web/manifest.webmanifest "$site/"
 cp web/icons/*.png "$site/icons/"
 cp "$build_dir"/app/vellura.js "$build_dir"/app/vellura.wasm "$build_dir"/app/vellura.data "$site/"
-# The service worker's cache is named after what it caches.
-build_hash=$(cat "$site"/index.html "$site"/page.* "$site"/vellura.* | sha256sum | cut -c1-16)
-sed "s/@BUILD@/$build_hash/" web/sw.js >"$site/sw.js"
+# The service worker's cache is named after the game's version and a hash of
+# every file it caches, so any new build replaces the old cache.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build_dir/CMakeCache.txt")
+build_hash=$(cat "$site"/*.* "$site"/icons/* | sha256sum | cut -c1-16)
+sed "s/@BUILD@/$version-$build_hash/" web/sw.js >"$site/sw.js"
 
 size() { stat -c %s "$1"; }
 echo "web: $site: vellura.wasm $(size "$site/vellura.wasm") bytes, vellura.data $(size "$site/vellura.data") bytes," \

@@ -1,12 +1,16 @@
 // Keeps the build so the game plays offline. The cache is named after the build
-// (the assembler writes its hash below), so a new build replaces the old one.
+// (web/build.sh writes the game's version and its hash below), so a new build
+// replaces the old one.
 'use strict';
 const CACHE = 'vellura-@BUILD@';
 const FILES = ['./', 'index.html', 'page.css', 'page.js', 'vellura.js', 'vellura.wasm', 'vellura.data',
                'manifest.webmanifest', 'icons/icon-192.png', 'icons/icon-512.png'];
 
 self.addEventListener('install', (event) => {
-  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(FILES)).then(() => self.skipWaiting()));
+  // Past the browser's HTTP cache: the file names stay the same from build to
+  // build, and a copy kept there may be the old build's.
+  const fresh = FILES.map((file) => new Request(file, { cache: 'reload' }));
+  event.waitUntil(caches.open(CACHE).then((cache) => cache.addAll(fresh)).then(() => self.skipWaiting()));
 });
 
 self.addEventListener('activate', (event) => {
