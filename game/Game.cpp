@@ -2,6 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/analytics/RegisterAnalytics.h"
+#include "game/common/PlayerControl.h"
 #include "game/common/RegisterCommon.h"
 #include "game/developer/RegisterDeveloper.h"
 #include "game/flow/GameMode.h"
@@ -37,6 +38,7 @@ void AddState(World& world, nlohmann::json& dump) {
   dump["mode"] = mode ? GameMode::StateName(mode->GetState()) : "NONE";
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
+  dump["buttons"] = PlayerControl::OnScreen(world);
 }
 
 }  // namespace vellura::game

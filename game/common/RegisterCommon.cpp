@@ -2,9 +2,14 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/common/GlobalObject.h"
+#include "game/common/PlayerControl.h"
 
 namespace vellura {
 
-void RegisterCommonComponents() { ComponentRegistry::Instance().Add<GlobalObject>("GlobalObject"); }
+void RegisterCommonComponents() {
+  ComponentRegistry& r = ComponentRegistry::Instance();
+  r.Add<GlobalObject>("GlobalObject");
+  r.Add<PlayerControl>("PlayerControl");
+}
 
 }  // namespace vellura

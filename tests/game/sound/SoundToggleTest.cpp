@@ -12,6 +12,7 @@
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
 #include "game/common/GameEvents.h"
+#include "game/common/RegisterCommon.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
 #include "game/sound/SoundSEBase.h"
@@ -30,6 +31,7 @@ constexpr const char* kScene =
 class SoundToggleTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    RegisterCommonComponents();
     RegisterSoundComponents();
     RegisterUiComponents();
     save_dir_ = TempDir("toggle");
