@@ -141,6 +141,8 @@ const HOSTILE = [
   ['an unsatisfiable range', get('/page.js', 'Range: bytes=50-2'), 416],
   ['a malformed range', get('/page.js', 'Range: bytes=-1--1'), 200],
   ['huge headers', get('/', 'X-Big: ' + 'a'.repeat(100_000)), 431],
+  ['a huge path', get('/' + 'a'.repeat(100_000)), 431],
+  ['a protocol upgrade', get('/', 'Upgrade: websocket\r\nConnection: Upgrade'), 200],
   ['a header with a NUL', get('/', 'X-Nul: a\0b'), 400],
   ['no HTTP at all', 'NOT A REQUEST', 400],
   ...['POST', 'PUT', 'DELETE', 'PATCH', 'OPTIONS', 'TRACE', 'PROPFIND', 'BREW'].map((m) => [m, `${m} / HTTP/1.1`, m === 'BREW' ? 400 : 405]),
