@@ -23,7 +23,7 @@ const TYPES = {
 
 // The page loads only its own files and compiles WebAssembly; HOSTING.md asks
 // hosts for the same line.
-const POLICY = "default-src 'self'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
+const POLICY = "default-src 'none'; script-src 'self' 'wasm-unsafe-eval'; style-src 'self'; img-src 'self'; " +
                "connect-src 'self'; worker-src 'self'; manifest-src 'self'; object-src 'none'; base-uri 'self'; " +
                "frame-ancestors 'none'";
 
