@@ -1,8 +1,10 @@
 #include "app/Replay.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
 
@@ -73,9 +75,15 @@ Replay Replay::Parse(std::istream& in, const std::string& name) {
 }
 
 Replay Replay::Load(const std::string& path) {
+  // A folder opens as a file and reads as nothing: an empty replay, silently.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw std::runtime_error(path + ": a folder, not a replay file");
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot be read");
-  return Parse(in, path);
+  Replay replay = Parse(in, path);
+  // The end of the lines or a failed read (EIO): only the first is the whole replay.
+  if (in.bad()) throw std::runtime_error(path + ": cannot be read");
+  return replay;
 }
 
 const std::vector<PointerEvent>& Replay::EventsOf(int64_t frame) const {

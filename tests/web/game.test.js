@@ -12,9 +12,9 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
 const { launchBrowser } = require('./browser');
-const { GamePage } = require('./game_page');
+const { GamePage, logPolicyBreaches } = require('./game_page');
 const { PHONE, playStage1ByTouch, strokePixels } = require('./stage1');
-const { createServer, listen } = require('../../web/serve');
+const { createServer, listen } = require('../../web/server/serve');
 
 const ROOT = path.resolve(__dirname, '../..');
 const SITE = path.resolve(process.env.VELLURA_WEB_SITE || path.join(ROOT, 'build/web/site'));
@@ -53,7 +53,9 @@ after(async () => {
 
 describe('the browser build', { timeout: 600_000 }, () => {
   test('plays stage 1 by touch, keeps the progress in localStorage and builds stage 2 after a reload', async () => {
-    await playStage1ByTouch(browser, url, SHOTS);
+    // Under the server's own Content-Security-Policy, which nothing of the page breaks.
+    const log = await playStage1ByTouch(browser, url, SHOTS, logPolicyBreaches);
+    assert.deepEqual(log.filter((line) => /^csp: |^service worker: /.test(line)), []);
   });
 
   test('plays stage 1 with the mouse', async () => {

@@ -205,4 +205,12 @@ class MouseButton {
   release() { return this.mouse.up(); }
 }
 
-module.exports = { GamePage };
+// Logs each breach of the page's Content-Security-Policy to its console as
+// "csp: refused ...", where a test can look for it.
+function logPolicyBreaches(context) {
+  return context.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => console.log(`csp: refused ${e.blockedURI} (${e.violatedDirective})`));
+  });
+}
+
+module.exports = { GamePage, logPolicyBreaches };
