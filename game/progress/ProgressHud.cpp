@@ -11,8 +11,10 @@
 #include "game/common/GameEvents.h"
 #include "game/common/ProgressKeys.h"
 #include "game/common/ShowOnlyChild.h"
+#include "game/gameplay/DrawLine.h"
 #include "game/progress/ProgressBoard.h"
 #include "game/progress/StageStars.h"
+#include "game/stage/GameView.h"
 
 namespace vellura {
 namespace {
@@ -102,13 +104,19 @@ void ProgressHud::ShowResult(bool shown) {
 
 void ProgressHud::OpenPanel(const std::string& name) {
   ShowOnlyChild(*panels_, name);
-  world().Get<BackGesture>().SetPanelOpen(true);
+  KeepDrawing(false);
   world().Get<GameEvents>().Emit("button");
 }
 
 void ProgressHud::ClosePanel() {
   ShowOnlyChild(*panels_, "");
-  world().Get<BackGesture>().SetPanelOpen(false);
+  KeepDrawing(true);
+}
+
+// A finger on an open panel must not draw a line on the stage below it.
+void ProgressHud::KeepDrawing(bool drawing) {
+  world().Get<BackGesture>().SetPanelOpen(!drawing);
+  if (const Ref<GameView> view = board_->view_; view && view->GetDrawLine()) view->GetDrawLine()->SetEnabled(drawing);
 }
 
 std::string ProgressHud::OpenPanelName() const {

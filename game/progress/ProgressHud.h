@@ -50,6 +50,7 @@ class ProgressHud : public UIBase {
   void ShowResult(bool shown);
   void OnModeEntered(const std::string& mode);
   void SetActive(const Ref<GameObject>& object, bool active);
+  void KeepDrawing(bool drawing);
 
   Ref<ProgressBoard> board_;
   Ref<GameObject> stage_label_;

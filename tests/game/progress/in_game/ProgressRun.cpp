@@ -45,6 +45,16 @@ void ProgressRun::Tap(float x, float y) {
   session_->Frame(1.0 / 60.0, {{PointerEvent::Type::kUp, x, y}});
 }
 
+void ProgressRun::Stroke(float x0, float y0, float x1, float y1) {
+  session_->Frame(1.0 / 60.0, {{PointerEvent::Type::kDown, x0, y0}});
+  constexpr int kSteps = 30;
+  for (int i = 1; i <= kSteps; ++i) {
+    const float f = static_cast<float>(i) / kSteps;
+    session_->Frame(1.0 / 60.0, {{PointerEvent::Type::kMove, x0 + (x1 - x0) * f, y0 + (y1 - y0) * f}});
+  }
+  session_->Frame(1.0 / 60.0, {{PointerEvent::Type::kUp, x1, y1}});
+}
+
 bool ProgressRun::Shows(const std::string& control) {
   const nlohmann::json dump = Dump();
   for (const auto& b : dump["buttons"])

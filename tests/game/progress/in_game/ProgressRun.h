@@ -27,6 +27,8 @@ class ProgressRun {
   void Frames(int n);
   bool FramesUntil(const std::function<bool()>& done, int limit = 600);
   void Tap(float x, float y);
+  // A finger laid down, dragged over half a second and lifted.
+  void Stroke(float x0, float y0, float x1, float y1);
   // Whether the named control is on screen and pressable.
   bool Shows(const std::string& control);
   // A tap on the middle of the named control; false when it is not on screen.

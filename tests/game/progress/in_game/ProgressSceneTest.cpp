@@ -143,6 +143,22 @@ TEST(ProgressScene, ClearingTheLastStageTellsThePlayerOnceAndTheNextStartSaysWha
   EXPECT_EQ(run.Dump()["errors"], 0);
 }
 
+TEST(ProgressScene, AFingerOnAnOpenPanelDrawsNoLineOnTheStageBelow) {
+  ProgressRun run;
+  ASSERT_TRUE(run.FramesUntil([&] { return run.Mode() == "IDLE"; }));
+  run.Frames(120);  // the helicopter at its waiting place
+  ASSERT_TRUE(run.TapControl("settings"));
+  run.Frames(5);
+  const auto at = run.Dump()["helicopters"][0]["waiting_screen"];
+  const float x = at[0], y = at[1];
+  run.Stroke(x, y, x, y + 500);
+  EXPECT_EQ(run.Dump()["helicopters"][0]["line_points"], 0);
+  ASSERT_TRUE(run.TapControl("close"));
+  run.Frames(5);
+  run.Stroke(x, y, x, y + 500);
+  EXPECT_GT(run.Dump()["helicopters"][0]["line_points"], 0) << "closed, the stage takes strokes again";
+}
+
 // A store written before the settings panel: only the progress and the one
 // sound switch.
 constexpr const char* kStoreBeforeSettings = "tests/game/progress/in_game/store_before_settings.json";
