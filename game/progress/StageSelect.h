@@ -34,7 +34,7 @@ class StageSelect : public UIBase {
   int columns_ = 4;
   Vector2 pitch_{240.0f, 240.0f};
   Color open_{0.15f, 0.2f, 0.22f, 0.95f};
-  Color locked_{0.15f, 0.2f, 0.22f, 0.45f};
+  Color locked_{0.09f, 0.11f, 0.12f, 0.95f};
   Color won_{1.0f, 0.835f, 0.31f, 1.0f};
   Color not_won_{1.0f, 1.0f, 1.0f, 0.25f};
 
