@@ -8,7 +8,10 @@
 #include <sstream>
 
 #include "engine/io/Store.h"
+#include "engine/ui/BackGesture.h"
 #include "engine/ui/Text.h"
+#include "engine/ui/Vibration.h"
+#include "game/common/GameEvents.h"
 #include "game/common/ProgressKeys.h"
 #include "game/flow/GameHome.h"
 #include "tests/game/progress/in_game/ProgressRun.h"
@@ -157,6 +160,36 @@ TEST(ProgressScene, AFingerOnAnOpenPanelDrawsNoLineOnTheStageBelow) {
   run.Frames(5);
   run.Stroke(x, y, x, y + 500);
   EXPECT_GT(run.Dump()["helicopters"][0]["line_points"], 0) << "closed, the stage takes strokes again";
+}
+
+TEST(ProgressScene, TheBackGestureClosesTheOpenPanel) {
+  ProgressRun run;
+  ASSERT_TRUE(run.FramesUntil([&] { return run.Mode() == "IDLE"; }));
+  for (const char* control : {"stages", "settings"}) {
+    ASSERT_TRUE(run.TapControl(control));
+    ASSERT_TRUE(run.Shows("close"));
+    EXPECT_TRUE(run.world().Get<BackGesture>().panelOpen()) << "the platform is told a panel is open";
+    run.world().Get<BackGesture>().Request();  // Escape, or the browser's back
+    run.Frames(1);
+    EXPECT_FALSE(run.Shows("close")) << control;
+    EXPECT_FALSE(run.world().Get<BackGesture>().panelOpen());
+  }
+}
+
+TEST(ProgressScene, ARescueAndACrashVibrateWhileTheSettingIsOn) {
+  ProgressRun run;
+  run.world().Get<Vibration>().SetPulser([](int) {});
+  ASSERT_TRUE(run.FramesUntil([&] { return run.Mode() == "IDLE"; }));
+  GameEvents& events = run.world().Get<GameEvents>();
+  events.Emit("rescue");
+  events.Emit("crash");
+  events.Emit("line_ok");
+  EXPECT_EQ(run.world().Get<Vibration>().pulses(), 2);
+  ASSERT_TRUE(run.TapControl("settings"));
+  ASSERT_TRUE(run.TapControl("vibration")) << "shown where the platform can vibrate";
+  events.Emit("crash");
+  EXPECT_EQ(run.world().Get<Vibration>().pulses(), 2);
+  EXPECT_EQ(run.world().Get<Store>().GetInt(ProgressKeys::kVibration), 0);
 }
 
 // A store written before the settings panel: only the progress and the one
