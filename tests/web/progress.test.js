@@ -1,6 +1,7 @@
 // The player's progress in the browser on a 360 x 800 phone, by touch: the
 // settings panel and its switches, the back gesture closing a panel, the stage
-// select after a cleared stage and a replay that keeps the progress.
+// select after a cleared stage and a replay that keeps the progress; and a
+// hidden page that stops.
 //   node --test progress.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
 'use strict';
 const assert = require('node:assert/strict');
@@ -77,6 +78,32 @@ describe('progress in the browser', { timeout: 600_000 }, () => {
       await game.tapControl('stage_1');
       state = await game.waitForStage(0);
       assert.equal(state.state.stage_index, 1, 'a replay leaves the progress as it was');
+      assert.deepEqual(game.errors, []);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('a hidden page runs no frame and holds its sound until it shows again', async () => {
+    const game = await GamePage.open(browser, url, TALL_PHONE);
+    const hide = (hidden) => game.page.evaluate((h) => {
+      Object.defineProperty(document, 'hidden', { value: h, configurable: true });
+      document.dispatchEvent(new Event('visibilitychange'));
+    }, hidden);
+    const audio = (state) => game.page.waitForFunction(
+      (want) => Object.values(window.AL.contexts).every((c) => c.audioCtx.state === want), state, { timeout: 10_000 });
+    try {
+      await game.waitForStage(0);
+      await game.waitUntilDrawable();
+      await audio('running');  // headless Chromium lets the sound run untouched
+      await hide(true);
+      await audio('suspended');
+      const frame = (await game.state()).frame;
+      await new Promise((r) => setTimeout(r, 500));
+      assert.equal((await game.state()).frame, frame, 'no frame, so no game time, while hidden');
+      await hide(false);
+      await audio('running');
+      await game.waitFrames(5);
       assert.deepEqual(game.errors, []);
     } finally {
       await game.close();
