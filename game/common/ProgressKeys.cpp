@@ -30,6 +30,10 @@ std::string ProgressKeys::StarsKey(int stage) { return kStarsPrefix + std::to_st
 
 bool ProgressKeys::IsOn(const Store& store, const char* key) { return !store.HasKey(key) || store.GetInt(key) != 0; }
 
+bool ProgressKeys::IsSet(const Store& store, const char* key) {
+  return store.HasKey(key) && Valid(key, store.GetInt(key));
+}
+
 void ProgressKeys::SetOn(Store& store, const char* key, bool on) {
   store.SetInt(key, on ? 1 : 0);
   store.Save();

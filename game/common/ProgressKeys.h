@@ -35,6 +35,9 @@ class ProgressKeys {
   static std::string StarsKey(int stage);
   // A setting: absent means on, 0 off, anything else on.
   static bool IsOn(const Store& store, const char* key);
+  // The setting holds a value the game writes (0 or 1): one that does not is
+  // as if absent, even before DropDamaged has run.
+  static bool IsSet(const Store& store, const char* key);
   // Stores the setting and saves at once.
   static void SetOn(Store& store, const char* key, bool on);
   // Removes each key of this list holding a value the game never writes (a

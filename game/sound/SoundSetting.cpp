@@ -9,7 +9,8 @@ namespace {
 
 // Its own key once the player has set it, else the first switch's.
 bool OnOf(const Store& store, const char* key) {
-  return ProgressKeys::IsOn(store, store.HasKey(key) ? key : ProgressKeys::kSound);
+  if (ProgressKeys::IsSet(store, key)) return store.GetInt(key) != 0;
+  return !ProgressKeys::IsSet(store, ProgressKeys::kSound) || store.GetInt(ProgressKeys::kSound) != 0;
 }
 
 }  // namespace
