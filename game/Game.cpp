@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/core/World.h"
+#include "engine/io/Store.h"
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/common/PlayerControl.h"
 #include "game/common/RegisterCommon.h"
@@ -9,6 +10,9 @@
 #include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/geometry/GeometryComponents.h"
+#include "game/progress/ProgressBoard.h"
+#include "game/progress/RegisterProgress.h"
+#include "game/progress/StageStars.h"
 #include "game/screen_fit/ScreenFitComponents.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
@@ -30,6 +34,7 @@ void RegisterComponents() {
   RegisterSoundComponents();
   RegisterStageComponents();
   RegisterGameplayComponents();
+  RegisterProgressComponents();
   RegisterStageDataComponents();
 }
 
@@ -39,6 +44,8 @@ void AddState(World& world, nlohmann::json& dump) {
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
   dump["buttons"] = PlayerControl::OnScreen(world);
+  const Ref<ProgressBoard> board = world.FindObjectOfType<ProgressBoard>(true);
+  dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
 }
 
 }  // namespace vellura::game

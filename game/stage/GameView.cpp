@@ -82,6 +82,19 @@ void GameView::StartDevelopStage(int _dev_stage_idx, CommandIntCallback _callbac
   Build(dev_stage_idx);
 }
 
+void GameView::StartChosenStage(int stage, CommandIntCallback _callback) {
+  if (_callback) callback_ = std::move(_callback);
+  ClearAll();
+  Build(stage);
+}
+
+int GameView::ProgressStage() const {
+  const int stored = world().Get<Store>().GetInt(kStageIndexKey);
+  // Before the stage entry is first cleared it has no builder, so no count yet.
+  const StageBuilder* builder = stage_control_ ? stage_control_->GetBuilder().get() : nullptr;
+  return stored < 0 ? 0 : WrapInto(stored, builder != nullptr ? builder->GetStageNum() : 0);
+}
+
 int GameView::ChooseStage(int stage_count) {
   const int stored = world().Get<Store>().GetInt(kStageIndexKey);
   if (stored < 0) {

@@ -37,6 +37,11 @@ class GameView : public Component, public PlayStage, public GameUIHost {
   void StartStage(CommandIntCallback _callback);
   // Builds the given stage; a negative number keeps the previous developer stage.
   void StartDevelopStage(int _dev_stage_idx, CommandIntCallback _callback);
+  // Builds `stage` (0 .. stage count - 1) for a replay; neither the stored
+  // progress nor the developer stage is touched.
+  void StartChosenStage(int stage, CommandIntCallback _callback);
+  // The stage a normal game builds now, without a log line.
+  int ProgressStage() const;
 
   void SetGameMain(InterfaceRef<RunningGame> obj) { game_main_ = obj; }
   InterfaceRef<RunningGame> GetGameMain() const override { return game_main_; }

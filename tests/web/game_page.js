@@ -122,13 +122,27 @@ class GamePage {
     await drag.up();
   }
 
-  async tap() {
+  async tap() { await this.touchAt(await this.canvasCentre()); }
+
+  // A finger on a page point for two frames.
+  async touchAt(p) {
     const finger = new TouchFinger(this);
-    const p = await this.canvasCentre();
     await finger.press(p);
     await this.waitFrames(2);
     await finger.release();
+    await this.waitFrames(2);
   }
+
+  // A tap by touch on the middle of a control the state lists under "buttons".
+  async tapControl(name) {
+    const state = await this.until(`the control ${name}`, (s) => s && s.buttons.some((b) => b.name === name));
+    const [x, y, w, h] = state.buttons.find((b) => b.name === name).rect;
+    await this.touchAt(await this.toPage([x + w / 2, y + h / 2]));
+  }
+
+  async controls() { return (await this.state()).buttons.map((b) => b.name); }
+
+  stored() { return this.page.evaluate(() => JSON.parse(window.localStorage.getItem('vellura.store') || '{}')); }
 
   async click() {
     const p = await this.canvasCentre();

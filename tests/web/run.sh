@@ -28,5 +28,5 @@ start=$(date +%s)
 export VELLURA_WEB_SITE="$PWD/$build_dir/site"
 export VELLURA_WEB_DIST="$PWD/$build_dir/dist"
 export VELLURA_WEB_SHOTS="$PWD/$build_dir/screenshots"
-(cd tests/web && node --test --test-reporter=spec game.test.js dist.test.js)
+(cd tests/web && node --test --test-reporter=spec game.test.js progress.test.js dist.test.js)
 echo "web: the browser test took $(( $(date +%s) - start )) s (screenshots in $build_dir/screenshots)"
