@@ -18,6 +18,8 @@ void GameMain::Describe(TypeBuilder<GameMain>& t) { t.Operation("Restart", &Game
 void GameMain::Init() {
   if (isinit_) return;
   isinit_ = true;
+  // Another window's progress never lowers this one's, nor this one's the other's.
+  world().Get<Store>().SetMergeRule(STAGE_INDEX_KEY, Store::MergeRule::kLargest);
   GameObject& self = gameObject();
   black_screen_ = &self.Child("BlackScreen");
   black_screen_->SetActive(true);  // covers the scene until the first game has started
