@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonReader.h"
 #include "engine/core/World.h"
 
 namespace vellura {
@@ -30,7 +31,9 @@ std::string ReadFile(const std::string& path) {
 
 Json Parse(const std::string& text, const std::string& file) {
   try {
-    return Json::parse(text);
+    return JsonReader::Parse(text);
+  } catch (const JsonTooDeep& e) {
+    throw SceneError(file + ": " + e.what());
   } catch (const Json::parse_error& e) {
     const size_t at = std::min(e.byte, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
@@ -94,12 +97,15 @@ class SceneBuilder {
 
   void BuildList(const Json& list, GameObject* parent, const std::string& file, const std::string& base_dir,
                  int depth) {
-    for (const Json& entry : list) {
-      if (entry.is_object() && entry.contains("include")) {
-        Include(entry, parent, file, base_dir, depth);
-      } else {
-        BuildObject(entry, parent, file, base_dir, depth);
-      }
+    for (const Json& entry : list) BuildEntry(entry, parent, file, base_dir, depth);
+  }
+
+  void BuildEntry(const Json& entry, GameObject* parent, const std::string& file, const std::string& base_dir,
+                  int depth) {
+    if (entry.is_object() && entry.contains("include")) {
+      Include(entry, parent, file, base_dir, depth);
+    } else {
+      BuildObject(entry, parent, file, base_dir, depth);
     }
   }
 
@@ -115,7 +121,7 @@ class SceneBuilder {
     if (included.is_array()) {
       BuildList(included, parent, name, dir, depth + 1);
     } else {
-      BuildList(Json::array({included}), parent, name, dir, depth + 1);
+      BuildEntry(included, parent, name, dir, depth + 1);
     }
   }
 

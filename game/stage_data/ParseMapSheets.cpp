@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "engine/core/JsonReader.h"
+
 namespace vellura {
 namespace {
 
@@ -93,8 +95,7 @@ std::string Printable(std::string text) {
 
 bool ParseMapSheets(const std::string& text, BlockDataList& out, std::string& error) {
   try {
-    // The parser and the JSON tree are not recursive, so deep nesting costs memory, not stack.
-    const Json root = Json::parse(text);
+    const Json root = JsonReader::Parse(text);
     if (!root.is_object()) Bad("", "expected an object at the top level");
     BlockDataList read;
     ReadList(root, "block_data", read.block_data, "", ReadBlockData);
@@ -102,6 +103,8 @@ bool ParseMapSheets(const std::string& text, BlockDataList& out, std::string& er
     return true;
   } catch (const Json::exception& e) {
     error = "not valid JSON: " + Printable(e.what());
+  } catch (const JsonTooDeep& e) {
+    error = std::string("not valid JSON: ") + e.what();
   } catch (const BadInput& e) {
     error = e.what();
   }

@@ -86,6 +86,30 @@ TEST_F(SceneLoaderTest, BadScenesFailWithAMessageNamingFileObjectAndField) {
   }
 }
 
+// Nesting 100,000 deep, in the scene and in a file it includes, is a clear error
+// rather than a stack overflow (the parser would take it; copying, printing and
+// reading it into fields recurse).
+TEST_F(SceneLoaderTest, FilesNestedFarTooDeepFailWithAClearError) {
+  constexpr int kDepth = 100000;
+  const std::string arrays = std::string(kDepth, '[') + std::string(kDepth, ']');
+  std::string objects;
+  for (int i = 0; i < kDepth; ++i) objects += "{\"a\": ";
+  objects += "1" + std::string(kDepth, '}');
+  std::ofstream(dir + "/deep_arrays.json") << arrays;
+  std::ofstream(dir + "/deep_objects.json") << objects;
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"objects": )" + arrays + "}", "scene.json"},
+      {R"({"objects": [{"name": "S", "children": [{"include": "deep_arrays.json"}]}]})", "deep_arrays.json"},
+      {R"({"objects": [{"name": "S", "children": [{"include": "deep_objects.json"}]}]})", "deep_objects.json"},
+  };
+  for (const auto& [scene, file] : cases) {
+    world = MakeWorld();
+    const std::string error = LoadError(scene);
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+  }
+}
+
 TEST_F(SceneLoaderTest, FieldsDumpAsTheyWereRead) {
   Load(R"({"objects": [{"name": "A", "components": [{"type": "Probe", "label_": "x", "target_": "A",
           "speed_": 1.5, "points_": [[1, 2, 3]]}]}]})");
