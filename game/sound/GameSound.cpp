@@ -5,9 +5,11 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
+#include "engine/ui/UiLayout.h"
 #include "game/common/GameEvents.h"
 #include "game/sound/SoundSEBase.h"
 #include "game/sound/SoundSetting.h"
+#include "game/sound/SoundToggle.h"
 
 namespace vellura {
 
@@ -24,6 +26,11 @@ nlohmann::json GameSound::StateOf(World& world) {
     state["music"] = SoundBGMBase::StateName(bgm->bgm_state);
     state["music_volume"] = bgm->bgmSource ? bgm->bgmSource->volume() : 0.0f;
   }
+  // Where a tap reaches the switch, in screen pixels: a browser test plays it by touch.
+  const Ref<SoundToggle> toggle = world.FindObjectOfType<SoundToggle>();
+  const std::optional<Rect> rect = toggle ? UiLayout::ScreenRect(toggle->gameObject()) : std::nullopt;
+  state["toggle_screen"] =
+      rect ? nlohmann::json::array({rect->x + rect->width / 2, rect->y + rect->height / 2}) : nlohmann::json(nullptr);
   return state;
 }
 

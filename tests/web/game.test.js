@@ -115,6 +115,43 @@ describe('the browser build', { timeout: 600_000 }, () => {
     }
   });
 
+  // Tab A clears stage 1 while tab B, opened before, still holds stage 0 and then
+  // switches the sound off: neither save erases the other's, B takes A's progress
+  // in through the storage event, and after a reload both keys are there.
+  test('two tabs of one origin keep each other\'s progress and settings', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const a = await GamePage.openIn(context, url);
+      const b = await GamePage.openIn(context, url);
+      await a.waitForStage(0);
+      await b.waitForStage(0);
+      // A key tab A never hears of (a page's own write fires no storage event in it):
+      // its save must merge with what is stored, not write its own map alone.
+      await a.page.evaluate(() => window.localStorage.setItem('vellura.store', '{"Best": 3}'));
+      const drawable = await a.waitUntilDrawable();
+      await a.touchStroke(strokePixels(drawable));
+      await a.waitForMode('SUCCESS');
+      await a.tap();
+      await a.waitForStoredStage(1);
+      const seen = await b.until('tab B to take in tab A\'s progress', (s) => s && s.stage_index === 1);
+      assert.equal(seen.stage, 0, 'tab B still shows the stage it built');
+
+      const toggle = (await b.waitUntilDrawable()).sound.toggle_screen;
+      assert.ok(toggle, 'the sound switch is on screen');
+      await b.tapAt(toggle);
+      await b.until('tab B to switch the sound off', (s) => s && s.sound.enabled === false);
+      assert.deepEqual(await b.storedValues(), { Best: 3, Sound_Enabled: 0, Stage_Index: 1 });
+
+      await a.reload();
+      const after = await a.waitForStage(1);
+      assert.equal(after.state.sound.enabled, false, 'tab A reloaded keeps tab B\'s setting');
+      assert.equal(after.state.errors, 0);
+      assert.deepEqual([...a.errors, ...b.errors], []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('plays where localStorage is refused (a private window), keeping the progress in memory', async () => {
     const refuse = (context) => context.addInitScript(() => {
       Object.defineProperty(window, 'localStorage', {

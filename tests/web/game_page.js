@@ -9,7 +9,11 @@ const STEP_PIXELS = 24;  // game pixels the finger moves between frames
 class GamePage {
   // `prepare(context, page)` runs before the page loads (a notch to emulate, say).
   static async open(browser, url, device, prepare = null) {
-    const context = await browser.newContext(device);
+    return GamePage.openIn(await browser.newContext(device), url, prepare);
+  }
+
+  // A page in a context of the caller's: pages of one context share an origin's storage.
+  static async openIn(context, url, prepare = null) {
     const page = await context.newPage();
     const game = new GamePage(context, page);
     if (prepare) await prepare(context, page);
@@ -85,6 +89,11 @@ class GamePage {
     return this.until(`${n} frames`, (s) => s && s.frame >= start + n);
   }
 
+  // The store as this page's localStorage holds it now (null when there is none).
+  storedValues() {
+    return this.page.evaluate(() => JSON.parse(window.localStorage.getItem('vellura.store')));
+  }
+
   waitForStoredStage(n) {
     return this.page.waitForFunction((want) => {
       try {
@@ -122,9 +131,13 @@ class GamePage {
     await drag.up();
   }
 
-  async tap() {
+  async tap() { await this.tapAtPage(await this.canvasCentre()); }
+
+  // A tap at a point in game pixels (as the state reports them).
+  async tapAt(gamePixel) { await this.tapAtPage(await this.toPage(gamePixel)); }
+
+  async tapAtPage(p) {
     const finger = new TouchFinger(this);
-    const p = await this.canvasCentre();
     await finger.press(p);
     await this.waitFrames(2);
     await finger.release();
