@@ -14,6 +14,7 @@
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
+#include "game/ui/Notice.h"
 #include "game/ui/RegisterUi.h"
 
 namespace vellura::game {
@@ -37,6 +38,7 @@ void AddState(World& world, nlohmann::json& dump) {
   dump["mode"] = mode ? GameMode::StateName(mode->GetState()) : "NONE";
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
+  dump["notice"] = Notice::StateOf(world);
 }
 
 }  // namespace vellura::game

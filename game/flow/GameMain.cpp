@@ -50,6 +50,9 @@ void GameMain::StartGame(const CommandIntCallback& _callback) {
   Ref<GameMain> self = this;
   restart_func_ = [self, _callback] { self->StartGame(_callback); };
   game_view_->StartStage(ForwardToCallback());
+  // A damaged stage cannot be cleared: the progress moves past it, so the next
+  // start, a retry or the line's going, builds the stage after it.
+  if (!game_view_->stage_fault_.empty()) RaiseStageIndex();
   game_mode_->callback = [self](const std::string& result) { self->OnNormalResult(result); };
   mode_callback_("home");
   black_screen_->SetActive(false);

@@ -5,8 +5,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "engine/core/JsonReader.h"
-
 namespace vellura {
 namespace {
 
@@ -95,7 +93,8 @@ std::string Printable(std::string text) {
 
 bool ParseMapSheets(const std::string& text, BlockDataList& out, std::string& error) {
   try {
-    const Json root = JsonReader::Parse(text);
+    // The parser and the JSON tree are not recursive, so deep nesting costs memory, not stack.
+    const Json root = Json::parse(text);
     if (!root.is_object()) Bad("", "expected an object at the top level");
     BlockDataList read;
     ReadList(root, "block_data", read.block_data, "", ReadBlockData);
@@ -103,8 +102,6 @@ bool ParseMapSheets(const std::string& text, BlockDataList& out, std::string& er
     return true;
   } catch (const Json::exception& e) {
     error = "not valid JSON: " + Printable(e.what());
-  } catch (const JsonTooDeep& e) {
-    error = std::string("not valid JSON: ") + e.what();
   } catch (const BadInput& e) {
     error = e.what();
   }
