@@ -105,7 +105,7 @@ int GameView::WrapDevelopStage(int stage_count) {
 void GameView::Build(int stage_index) {
   StageBuilder& builder = *stage_control_->GetBuilder();
   stage_fault_ = builder.Create(stage_index) ? "" : builder.StageFault(stage_index);
-  built_stage_ = stage_index;
+  built_stage_ = stage_fault_.empty() ? stage_index : -1;
   log().Info(std::string(kSheetLog) + std::to_string(stage_index));
   if (stage_fault_.empty() || !notice_) return;
   // Nothing to play: the line tells the player, and its going starts the game
