@@ -169,6 +169,34 @@ describe('the browser build', { timeout: 600_000 }, () => {
     }
   });
 
+  test('tells once, in a line on screen, that a full storage cannot keep the progress', async () => {
+    const full = (context) => context.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    });
+    const game = await GamePage.open(browser, url, PHONE, full);
+    try {
+      await game.waitForStage(0);
+      const state = await game.waitUntilDrawable();
+      assert.equal(state.notice, null);
+      await game.touchStroke(strokePixels(state));
+      await game.waitForMode('SUCCESS');
+      await game.tap();  // the progress is saved here, and the save fails
+      const told = await game.until('the line that progress cannot be kept', (s) => s && s.notice !== null);
+      assert.match(told.notice, /cannot be kept/);
+      await game.until('the next stage under the line', (s) => s && s.notice !== null && s.stage === 1 && s.mode === 'IDLE');
+      await game.page.screenshot({ path: path.join(SHOTS, 'storage-full.png') });
+      const next = await game.until('the line to go', (s) => s && s.notice === null && s.stage === 1);
+      assert.equal(next.stage_index, 1, 'the progress is kept in memory');
+      await game.tapAt(next.sound.toggle_screen);  // another save that fails
+      await game.until('the sound to go off', (s) => s && s.sound.enabled === false);
+      const after = await game.waitFrames(30);
+      assert.equal(after.notice, null, 'told once');
+      assert.equal(after.errors, 1, 'one error line for the run of failed saves');
+    } finally {
+      await game.close();
+    }
+  });
+
   test('gives the game the safe area of a notched phone, in drawing-buffer pixels', async () => {
     const notch = async (context, page) => {
       const cdp = await context.newCDPSession(page);
