@@ -134,7 +134,7 @@ class SceneBuilder {
 
   // An included object the scene does without when its file is damaged.
   void IncludeOne(const std::string& object_name, const fs::path& path, GameObject* parent, int depth) {
-    const std::string name = path.string();
+    const std::string name = path.lexically_normal().string();  // the file as its author knows it
     auto& siblings = parent != nullptr ? parent->children_ : world_.roots_;
     const size_t count = siblings.size();
     const size_t references = deferred_.size();
