@@ -119,7 +119,7 @@ TEST(StoreSharingTest, TwoProcessesSavingInALoopLoseNothingAndAReaderNeverSeesAH
   EXPECT_EQ(went_down, 0) << "of " << reads << " reads";
   EXPECT_EQ(StoredJson(dir), (nlohmann::json{{"a", kSaves}, {"b", kSaves}, {kProgress, 2 * kSaves}}));
   for (const auto& e : fs::directory_iterator(dir))
-    EXPECT_NE(e.path().filename().string().find(".tmp"), 0u) << "left behind: " << e.path();
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
 }
 
 // A store that is there but cannot be read is never replaced: the game plays from
