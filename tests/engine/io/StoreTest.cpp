@@ -111,6 +111,10 @@ TEST(StoreTest, KillDuringRepeatedSavesLeavesTheLastOrThePreviousValue) {
   auto world = MakeWorld(dir);
   EXPECT_GT(world->Get<Store>().GetInt("n"), 0);
   EXPECT_EQ(world->log().CountErrors(), 0);
+  // The temporary files of the killed saves go with the next save.
+  ASSERT_TRUE(world->Get<Store>().Save());
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
 }
 
 std::vector<std::string> KeptAside(const std::string& dir) {
