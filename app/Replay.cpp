@@ -8,6 +8,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/JsonReader.h"
+
 namespace vellura {
 namespace {
 
@@ -39,7 +41,7 @@ Replay Replay::Parse(std::istream& in, const std::string& name) {
     auto fail = [&](const std::string& why) {
       throw std::runtime_error(name + ": line " + std::to_string(line_no) + ": " + why);
     };
-    const Json j = Json::parse(text, nullptr, false);
+    const Json j = JsonReader::TryParse(text);
     if (j.is_discarded() || !j.is_object()) fail("not a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "frame" && it.key() != "type" && it.key() != "x" && it.key() != "y" && it.key() != "dt")

@@ -19,6 +19,7 @@
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
+#include "game/ui/Notice.h"
 #include "game/ui/RegisterUi.h"
 
 namespace vellura::game {
@@ -46,6 +47,7 @@ void AddState(World& world, nlohmann::json& dump) {
   dump["buttons"] = PlayerControl::OnScreen(world);
   const Ref<ProgressBoard> board = world.FindObjectOfType<ProgressBoard>(true);
   dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
+  dump["notice"] = Notice::StateOf(world);
 }
 
 }  // namespace vellura::game

@@ -28,6 +28,12 @@ bool Checked(const std::string& key) {
 
 std::string ProgressKeys::StarsKey(int stage) { return kStarsPrefix + std::to_string(stage + 1); }
 
+void ProgressKeys::DeclareMergeRules(Store& store) {
+  store.SetMergeRule(kStageIndex, Store::MergeRule::kLargest);
+  store.SetMergeRule(std::string(kStarsPrefix) + "*", Store::MergeRule::kLargest);
+  store.SetMergeRule(kEndingShown, Store::MergeRule::kLargest);
+}
+
 bool ProgressKeys::IsOn(const Store& store, const char* key) { return !store.HasKey(key) || store.GetInt(key) != 0; }
 
 bool ProgressKeys::IsSet(const Store& store, const char* key) {

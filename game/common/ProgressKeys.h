@@ -1,7 +1,8 @@
 #pragma once
 // Every store key of the player's progress and settings, in one place.
 //
-// Progress (only ever rises; a merge of two stores keeps the larger value):
+// Progress (only ever rises; a merge of two stores keeps the larger value, see
+// DeclareMergeRules):
 //   "Stage_Index"        stages cleared in normal games (written by GameMain only)
 //   "Stage_Stars_<n>"    best stars, 1 to 3, of stage n (1 = the first stage)
 //   "Ending_Shown"       1 once the player has been told every stage is cleared
@@ -40,6 +41,8 @@ class ProgressKeys {
   static bool IsSet(const Store& store, const char* key);
   // Stores the setting and saves at once.
   static void SetOn(Store& store, const char* key, bool on);
+  // Tells the store that progress keys only ever rise when two games' saves merge.
+  static void DeclareMergeRules(Store& store);
   // Removes each key of this list holding a value the game never writes (a
   // setting not 0 or 1, stars not 1 to 3, "Ending_Shown" not 0 or 1), one error
   // line each; returns how many. "Stage_Index" and unknown keys are left as

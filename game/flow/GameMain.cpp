@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
+#include "game/common/ProgressKeys.h"
 #include "game/flow/App.h"
 #include "game/flow/GameMode.h"
 #include "game/gameplay/CharacterControll.h"
@@ -21,6 +22,8 @@ void GameMain::Describe(TypeBuilder<GameMain>& t) { t.Operation("Restart", &Game
 void GameMain::Init() {
   if (isinit_) return;
   isinit_ = true;
+  // Another window's progress never lowers this one's, nor this one's the other's.
+  ProgressKeys::DeclareMergeRules(world().Get<Store>());
   GameObject& self = gameObject();
   black_screen_ = &self.Child("BlackScreen");
   black_screen_->SetActive(true);  // covers the scene until the first game has started
@@ -55,6 +58,9 @@ void GameMain::StartGame(const CommandIntCallback& _callback) {
   counts_ = true;
   game_mode_->SetPlayedLevel(std::nullopt);
   game_view_->StartStage(ForwardToCallback());
+  // A damaged stage cannot be cleared: the progress moves past it, so the next
+  // start, a retry or the line's going, builds the stage after it.
+  if (!game_view_->stage_fault_.empty()) RaiseStageIndex();
   game_mode_->callback = [self](const std::string& result) { self->OnNormalResult(result); };
   mode_callback_("home");
   black_screen_->SetActive(false);

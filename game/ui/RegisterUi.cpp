@@ -4,6 +4,7 @@
 #include "game/ui/ClickDetector.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HomeUI.h"
+#include "game/ui/Notice.h"
 #include "game/ui/SettingSwitch.h"
 
 namespace vellura {
@@ -14,6 +15,7 @@ void RegisterGameUiComponents() {
   r.Add<HomeUI>("HomeUI");
   r.Add<ClickDetector>("ClickDetector");
   r.Add<SettingSwitch>("SettingSwitch");
+  r.Add<Notice>("Notice");
 }
 
 }  // namespace vellura

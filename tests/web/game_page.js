@@ -9,7 +9,11 @@ const STEP_PIXELS = 24;  // game pixels the finger moves between frames
 class GamePage {
   // `prepare(context, page)` runs before the page loads (a notch to emulate, say).
   static async open(browser, url, device, prepare = null) {
-    const context = await browser.newContext(device);
+    return GamePage.openIn(await browser.newContext(device), url, prepare);
+  }
+
+  // A page in a context of the caller's: pages of one context share an origin's storage.
+  static async openIn(context, url, prepare = null) {
     const page = await context.newPage();
     const game = new GamePage(context, page);
     if (prepare) await prepare(context, page);
@@ -83,6 +87,11 @@ class GamePage {
   async waitFrames(n) {
     const start = (await this.until('the first frame', (s) => s !== null)).frame;
     return this.until(`${n} frames`, (s) => s && s.frame >= start + n);
+  }
+
+  // The store as this page's localStorage holds it now (null when there is none).
+  storedValues() {
+    return this.page.evaluate(() => JSON.parse(window.localStorage.getItem('vellura.store')));
   }
 
   waitForStoredStage(n) {
