@@ -71,6 +71,26 @@ TEST(StoreSharingTest, EachSaveWritesOnlyItsOwnChangesAndProgressNeverGoesDown) 
   EXPECT_EQ(a->log().CountErrors() + b->log().CountErrors(), 0);
 }
 
+// A rule for a key pattern ("Stars_*") covers every key of that prefix; an exact
+// rule wins over it; a key a game deletes stays deleted whatever its rule.
+TEST(StoreSharingTest, PatternRulesCoverAPrefixAndDeletionsAreKept) {
+  const std::string dir = TempDir("pattern");
+  std::ofstream(dir + "/store.json") << R"({"Stars_1": 3, "Stars_2": 3, "Stars_Seen": 4, "Damaged": 40})";
+  auto b = GameWorld(dir);
+  Store& sb = b->Get<Store>();
+  sb.SetMergeRule("Stars_*", Store::MergeRule::kLargest);
+  sb.SetMergeRule("Stars_Seen", Store::MergeRule::kLastWriter);
+  sb.SetMergeRule("Damaged", Store::MergeRule::kLargest);
+  auto a = GameWorld(dir);  // holds the old values
+  sb.SetInt("Stars_1", 1);
+  sb.SetInt("Stars_Seen", 1);
+  sb.DeleteKey("Damaged");
+  ASSERT_TRUE(sb.Save());
+  a->Get<Store>().SetInt("Other", 1);
+  ASSERT_TRUE(a->Get<Store>().Save());  // A still holds "Damaged" but never changed it
+  EXPECT_EQ(StoredJson(dir), (nlohmann::json{{"Stars_1", 3}, {"Stars_2", 3}, {"Stars_Seen", 1}, {"Other", 1}}));
+}
+
 // Two processes save in a loop against one folder while this one reads the file
 // as fast as it can: every read is a whole store, progress never goes down, and at
 // the end each process's last values are there.
