@@ -39,6 +39,7 @@ void AddState(World& world, nlohmann::json& dump) {
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
   dump["buttons"] = PlayerControl::OnScreen(world);
+  dump["speed"] = world.time().Speed();
 }
 
 }  // namespace vellura::game

@@ -4,6 +4,7 @@
 #include "game/ui/ClickDetector.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HomeUI.h"
+#include "game/ui/SpeedControl.h"
 
 namespace vellura {
 
@@ -12,6 +13,7 @@ void RegisterGameUiComponents() {
   r.Add<GameUI>("GameUI");
   r.Add<HomeUI>("HomeUI");
   r.Add<ClickDetector>("ClickDetector");
+  r.Add<SpeedControl>("SpeedControl");
 }
 
 }  // namespace vellura
