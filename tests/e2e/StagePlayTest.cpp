@@ -3,8 +3,10 @@
 // stage validator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -130,17 +132,30 @@ TEST(StagePlay, ACrashEndsOnTheFailureScreenAndATapBuildsTheSameStageAgain) {
   EXPECT_EQ(rebuilt["errors"], 0);
 }
 
-TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
-  const std::string dir = TempDir("e2e_validate");
+// A copy of the data folder that holds only the first `count` stages.
+std::string DataWithStages(const std::string& dir, size_t count) {
   fs::copy(kData, dir + "/data", fs::copy_options::recursive);
-  // Two stages are enough here.
   const std::string view_file = dir + "/data/gameplay/game_view.json";
   Json view = Json::parse(ReadFile(view_file));
   for (Json& child : view["children"]) {
-    if (child.value("name", "") == "StageControl") child["children"][3]["children"].get_ref<Json::array_t&>().resize(2);
-    if (child.value("name", "") == "DrawLine") child["children"][2]["children"].get_ref<Json::array_t&>().resize(2);
+    if (child.value("name", "") == "StageControl")
+      child["children"][3]["children"].get_ref<Json::array_t&>().resize(count);
+    if (child.value("name", "") == "DrawLine") child["children"][2]["children"].get_ref<Json::array_t&>().resize(count);
   }
   std::ofstream(view_file) << view.dump();
+  return dir + "/data";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
+  const std::string dir = TempDir("e2e_validate");
+  DataWithStages(dir, 2);  // two stages are enough here
   // Stage 1's stroke stopped halfway: the helicopter runs out of line.
   const std::string stage = dir + "/data/gameplay/stages/stage01.json";
   Json record = Json::parse(ReadFile(stage));
@@ -154,11 +169,40 @@ TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
   std::getline(rows, header);
   std::getline(rows, first);
   std::getline(rows, second);
-  EXPECT_EQ(header, "stage  result   frames");
+  EXPECT_EQ(header, "stage  result   frames   wait");
   EXPECT_NE(first.find("    0  failed"), std::string::npos) << first;
+  EXPECT_NE(first.find("line_end"), std::string::npos) << "it says why: " << first;
   EXPECT_NE(first.find("red Moving"), std::string::npos) << "it says which helicopter: " << first;
   EXPECT_NE(second.find("    1  cleared"), std::string::npos) << second;
   EXPECT_NE(r.output.find("1 of 2 stages cleared"), std::string::npos) << r.output;
+}
+
+TEST(StageValidation, EachStageTellsTheWaitFromItsLastStrokeToSuccessAndTheRunItsMedian) {
+  const std::string dir = TempDir("e2e_validate_wait");
+  const CliResult r = RunVellura("--headless --validate-stages --data " + DataWithStages(dir, 3));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const std::vector<std::string> lines = Lines(r.output);
+  ASSERT_EQ(lines.size(), 6u) << r.output;
+  std::vector<double> waits;
+  for (size_t i = 1; i <= 3; ++i) {
+    std::istringstream row(lines[i]);
+    int stage = -1;
+    std::string result, unit;
+    int64_t frames = 0;
+    double wait = 0;
+    row >> stage >> result >> frames >> wait >> unit;
+    EXPECT_EQ(result, "cleared") << lines[i];
+    EXPECT_EQ(unit, "s") << lines[i];
+    // Flown at 1x: more than the climb and the wait of one pickup, less than the frames run.
+    EXPECT_GT(wait, 1.0) << lines[i];
+    EXPECT_LT(wait, static_cast<double>(frames) / 60.0) << lines[i];
+    waits.push_back(wait);
+  }
+  std::sort(waits.begin(), waits.end());
+  std::ostringstream median;
+  median << "median wait from last stroke to success: " << std::fixed << std::setprecision(1) << waits[1] << " s";
+  EXPECT_EQ(lines[4], median.str());
+  EXPECT_EQ(lines[5], "3 of 3 stages cleared");
 }
 
 }  // namespace
