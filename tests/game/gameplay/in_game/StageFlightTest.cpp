@@ -224,5 +224,29 @@ TEST(FastForward, TheFlightEndsAsAt1xInFewerFrames) {
   }
 }
 
+TEST(FastForward, TheSpeedLastsIntoTheNextStage) {
+  StagePlay play(Options(), 0);
+  ASSERT_TRUE(play.RunUntilReady());
+  play.Draw(play.Solution()[0]);
+  Press(play, "speed");
+  ASSERT_TRUE(play.RunUntilResult());
+  ASSERT_EQ(play.Mode(), GameMode::STATE::SUCCESS);
+  // Taps on the success screen until the next stage waits for its lines.
+  ASSERT_TRUE(play.RunUntil(
+      [&] {
+        play.Frame({{PointerEvent::Type::kDown, 270, 480}});
+        play.Frame({{PointerEvent::Type::kUp, 270, 480}});
+        return play.View().built_stage_ == 1 && play.Mode() == GameMode::STATE::IDLE;
+      },
+      600));
+  EXPECT_EQ(DumpState(play.world())["speed"], 2);
+  ASSERT_TRUE(play.RunUntil([&] { return play.Mode() == GameMode::STATE::IDLE; }, 600));
+  play.Draw({{-4, -11}, {4, 7}, {5.02f, 9.28f}});  // the second stage's reference stroke
+  const Json buttons = PlayerControl::OnScreen(play.world());
+  const auto speed = std::find_if(buttons.begin(), buttons.end(), [](const Json& b) { return b["name"] == "speed"; });
+  ASSERT_NE(speed, buttons.end()) << GameMode::StateName(play.Mode());
+  EXPECT_EQ((*speed)["label"], "SPEED 2x");
+}
+
 }  // namespace
 }  // namespace vellura::test
