@@ -1,6 +1,6 @@
 // Stages played through the real binary: a stroke drawn as a replay, the stage
-// cleared and the next one built, a crash and the same stage rebuilt, and the
-// stage validator.
+// cleared and the next one built, a crash and the same stage rebuilt, the same
+// replay fast-forwarded, and the stage validator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -43,6 +43,10 @@ class ReplayWriter {
     for (int i = 1; i <= steps; ++i) Event(frame + i, "move", from + (end - from) * (static_cast<float>(i) / steps));
     Event(frame + steps + 2, "up", end);
     last_ = frame + steps + 2;
+  }
+  void Tap(int frame, Vector2 at) {
+    Event(frame, "down", at);
+    Event(frame + 1, "up", at);
   }
   void Taps(int first, int count, int every) {
     for (int i = 0; i < count; ++i) {
@@ -130,6 +134,53 @@ TEST(StagePlay, ACrashEndsOnTheFailureScreenAndATapBuildsTheSameStageAgain) {
   EXPECT_NE(rebuilt["helicopters"][0]["routine"], "Destroyed");
   EXPECT_EQ(Sheets(ReadFile(dir + "/run.log")), (std::vector<std::string>{"シート名：3", "シート名：3"}));
   EXPECT_EQ(rebuilt["errors"], 0);
+}
+
+// The dump without what counts time: the clock, the sound journal's frames, the speed.
+Json WithoutTime(Json dump) {
+  for (const char* key : {"frame", "time", "sound", "speed", "buttons"}) dump.erase(key);
+  return dump;
+}
+
+TEST(StagePlay, AReplayAt2xEndsInTheStateOf1xInFewerFrames) {
+  const std::string dir = TempDir("e2e_speed");
+  const Json before = Dump(dir, "--frames 150");
+  ASSERT_EQ(before["mode"], "IDLE");
+  const Vector2 heli = Pixel(before["helicopters"][0]["waiting_screen"]);
+  const Vector2 person = Pixel(before["people"][0]["screen"]);
+  ReplayWriter at1;
+  at1.Stroke(160, heli, person, 0.2f);
+  at1.Write(dir + "/at1.jsonl");
+  const int flying = at1.last() + 4;
+  const Json play = Dump(dir, "--input " + dir + "/at1.jsonl --frames " + std::to_string(flying));
+  ASSERT_EQ(play["mode"], "PLAY");
+  Json speed;
+  for (const Json& b : play["buttons"])
+    if (b["name"] == "speed") speed = b["rect"];
+  ASSERT_TRUE(speed.is_array()) << play["buttons"].dump();
+  // The same strokes, and a tap on the speed control as the flight starts.
+  ReplayWriter at2;
+  at2.Stroke(160, heli, person, 0.2f);
+  at2.Tap(flying,
+          {speed[0].get<float>() + speed[2].get<float>() / 2, speed[1].get<float>() + speed[3].get<float>() / 2});
+  at2.Write(dir + "/at2.jsonl");
+
+  // The first frame in SUCCESS at each speed, found in steps of 10 frames.
+  auto first_success = [&](const std::string& replay) {
+    for (int frames = flying; frames < flying + 600; frames += 10)
+      if (Dump(dir, "--input " + dir + "/" + replay + " --frames " + std::to_string(frames))["mode"] == "SUCCESS")
+        return frames;
+    return -1;
+  };
+  const int success1 = first_success("at1.jsonl");
+  const int success2 = first_success("at2.jsonl");
+  ASSERT_GT(success1, 0);
+  ASSERT_GT(success2, 0);
+  EXPECT_LT(success2 - flying, (success1 - flying) * 2 / 3);
+  const Json end1 = Dump(dir, "--input " + dir + "/at1.jsonl --frames " + std::to_string(success1 + 20));
+  const Json end2 = Dump(dir, "--input " + dir + "/at2.jsonl --frames " + std::to_string(success1 + 20));
+  EXPECT_EQ(end2["speed"], 2);
+  EXPECT_EQ(WithoutTime(end2), WithoutTime(end1));
 }
 
 // A copy of the data folder that holds only the first `count` stages.
