@@ -3,8 +3,8 @@
 // that stage, draws the stage's reference solution as a player would and prints
 // one row per stage (stage, result, frames and, for a cleared stage, the seconds of
 // game time from the release of the last stroke to SUCCESS), then the median of
-// those seconds. Each stage runs in a world of its own
-// with a store in a temporary folder, so the player's progress is never touched.
+// those seconds. Each stage runs in a world of its own (app/StagePlay) with a store
+// in a temporary folder, so the player's progress is never touched.
 //
 // The solution sits beside the stage (StageRecord::solution_): strokes of [x, z]
 // waypoints on the ground. Each waypoint is lifted onto the drawing surface (a ray
