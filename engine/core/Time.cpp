@@ -12,12 +12,15 @@ void Time::BeginFrame(Ticks delta) {
   delta = std::clamp<Ticks>(delta, 0, fixed_step_ * max_fixed_steps_) * speed_;
   frame_delta_ = delta;
   frame_clock_ += delta;
+  // The speed of this frame's start holds for all its steps, even when a press in
+  // the frame changes it.
+  max_steps_this_frame_ = max_fixed_steps_ * speed_;
   steps_this_frame_ = 0;
   ++frame_count_;
 }
 
 bool Time::BeginFixedStep() {
-  if (steps_this_frame_ >= max_fixed_steps_ * speed_ || fixed_clock_ + fixed_step_ > frame_clock_) return false;
+  if (steps_this_frame_ >= max_steps_this_frame_ || fixed_clock_ + fixed_step_ > frame_clock_) return false;
   fixed_clock_ += fixed_step_;
   ++steps_this_frame_;
   in_fixed_step_ = true;

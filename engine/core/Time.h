@@ -53,6 +53,7 @@ class Time {
   Ticks fixed_step_ = SecondsToTicks(0.02);
   int max_fixed_steps_ = 8;  // per frame at speed 1; `speed_` times as many when faster
   int speed_ = 1;
+  int max_steps_this_frame_ = 8;
   int steps_this_frame_ = 0;
   int64_t frame_count_ = 0;
   bool in_fixed_step_ = false;

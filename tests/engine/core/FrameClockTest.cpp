@@ -104,5 +104,19 @@ TEST_F(FrameClockTest, FastForwardRunsGameTimeFasterWithTheSameFixedStep) {
   }
 }
 
+TEST(FrameClockSpeed, ASpeedChangedInTheMiddleOfAFrameStillRunsTheStepsItMadeDue) {
+  Time time;
+  time.SetSpeed(3);
+  time.BeginFrame(SecondsToTicks(0.16));  // 0.48 s of game time: 24 steps
+  time.SetSpeed(1);                       // a press on the speed control in this frame
+  int steps = 0;
+  while (time.BeginFixedStep()) {
+    ++steps;
+    time.EndFixedStep();
+  }
+  EXPECT_EQ(steps, 24);
+  EXPECT_EQ(time.FixedClock(), time.FrameClock());
+}
+
 }  // namespace
 }  // namespace vellura::test
