@@ -1,8 +1,10 @@
 #pragma once
 // `vellura --headless --validate-stages`: plays every stage from a store set to
 // that stage, draws the stage's reference solution as a player would and prints
-// one row per stage (stage, result, frames). Each stage runs in a world of its own
-// with a store in a temporary folder, so the player's progress is never touched.
+// one row per stage (stage, result, frames and, for a cleared stage, the seconds of
+// game time from the release of the last stroke to SUCCESS), then the median of
+// those seconds. Each stage runs in a world of its own (app/StagePlay) with a store
+// in a temporary folder, so the player's progress is never touched.
 //
 // The solution sits beside the stage (StageRecord::solution_): strokes of [x, z]
 // waypoints on the ground. Each waypoint is lifted onto the drawing surface (a ray
@@ -25,7 +27,8 @@ class StageValidator {
     int stage = 0;
     std::string result;  // "cleared", "failed", "stuck", "error"
     int64_t frames = 0;
-    std::string note;  // why it was not cleared
+    std::string note;   // why it was not cleared
+    double wait = 0.0;  // seconds from the last stroke to SUCCESS, when cleared
   };
 
   // `options` give the data folder and the screen; save folder and log are the validator's own.
@@ -36,6 +39,8 @@ class StageValidator {
   Result Validate(int stage);
   // The number of stages the scene holds (read from a world of its own).
   int StageCount();
+  // The middle value (the mean of the two middle ones for an even count); 0 for none.
+  static double Median(std::vector<double> values);
 
  private:
   SessionOptions options_;

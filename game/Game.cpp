@@ -48,6 +48,7 @@ void AddState(World& world, nlohmann::json& dump) {
   const Ref<ProgressBoard> board = world.FindObjectOfType<ProgressBoard>(true);
   dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
   dump["notice"] = Notice::StateOf(world);
+  dump["speed"] = world.time().Speed();
 }
 
 }  // namespace vellura::game

@@ -32,6 +32,12 @@ class Time {
     return static_cast<float>(frame_clock_ - fixed_clock_) / static_cast<float>(fixed_step_);
   }
 
+  // Fast-forward: game time runs `speed` times as fast as the frames it is given
+  // (1 is real time). The fixed step keeps its length and simply runs more often,
+  // so the game plays the same at any speed.
+  void SetSpeed(int speed) { speed_ = speed > 0 ? speed : 1; }
+  int Speed() const { return speed_; }
+
   void SetFixedStep(double seconds) { fixed_step_ = SecondsToTicks(seconds) > 0 ? SecondsToTicks(seconds) : 1; }
   void SetMaxFixedStepsPerFrame(int n) { max_fixed_steps_ = n > 0 ? n : 1; }
 
@@ -45,7 +51,9 @@ class Time {
   Ticks frame_delta_ = 0;
   Ticks fixed_clock_ = 0;
   Ticks fixed_step_ = SecondsToTicks(0.02);
-  int max_fixed_steps_ = 8;
+  int max_fixed_steps_ = 8;  // per frame at speed 1; `speed_` times as many when faster
+  int speed_ = 1;
+  int max_steps_this_frame_ = 8;
   int steps_this_frame_ = 0;
   int64_t frame_count_ = 0;
   bool in_fixed_step_ = false;

@@ -4,6 +4,7 @@
 #include "game/flow/AnimCallbackEvent.h"
 #include "game/flow/App.h"
 #include "game/flow/Fade.h"
+#include "game/flow/FailReasonText.h"
 #include "game/flow/GameFail.h"
 #include "game/flow/GameHome.h"
 #include "game/flow/GameIdle.h"
@@ -20,6 +21,7 @@ void RegisterFlowComponents() {
   r.Add<Startup>("Startup");
   r.Add<App>("App");
   r.Add<GameMain>("GameMain");
+  r.Add<FailReasonText>("FailReasonText");
   r.Add<GameMode>("GameMode");
   r.Add<GameHome>("GameHome");
   r.Add<GameIdle>("GameIdle");

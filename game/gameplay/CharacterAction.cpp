@@ -22,6 +22,8 @@ void CharacterAction::Init() {
   if (isinit_) return;
   effect_ = &gameObject().Child("Effects");
   effect_->SetActive(false);
+  target_ = gameObject().Find("Target");
+  ShowTarget(false);
   text_ = &gameObject().Child("Texts");
   text_->SetActive(true);
   help_text_ = &text_->Child("Text01");
@@ -107,5 +109,9 @@ void CharacterAction::RotationText() {
 }
 
 void CharacterAction::ChangeGuideEffect(bool flg) { effect_->SetActive(flg); }
+
+void CharacterAction::ShowTarget(bool flg) {
+  if (target_) target_->SetActive(flg);
+}
 
 }  // namespace vellura

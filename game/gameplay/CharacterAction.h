@@ -6,8 +6,8 @@
 // row and dance there.
 //
 // Scene tree: a model with its animator as child 0, "Effects" (the highlight),
-// "Texts" (with "Text01", the help label, and "Text02", the rescued label, and an
-// animator). The person's collider lies on the character layer.
+// "Target" (the ring of a stroke's target, optional), "Texts" (with "Text01", the help label, and "Text02", the rescued
+// label, and an animator). The person's collider lies on the character layer.
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -34,6 +34,9 @@ class CharacterAction : public ColoredAction {
   bool IsRescue() const { return is_rescue_; }
   void ClearAll() { Init(); }
   void ChangeGuideEffect(bool flg);
+  // The ring that tells the player a stroke ending here reaches this person.
+  void ShowTarget(bool flg);
+  bool IsTarget() const { return target_ && target_->activeSelf(); }
   void StartRescue(Ref<GameObject> heli);
   void StartWalk();
   void RotationText();
@@ -51,6 +54,7 @@ class CharacterAction : public ColoredAction {
 
   Vector3 result_pos_{0, 0, 0};
   Ref<GameObject> effect_;
+  Ref<GameObject> target_;  // child "Target"; a person without one shows no target
   Ref<GameObject> heli_transform_;
   bool is_rescue_ = false;
   Vector3 rescue_pos_{0, 0, 0};

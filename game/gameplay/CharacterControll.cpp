@@ -1,5 +1,7 @@
 #include "game/gameplay/CharacterControll.h"
 
+#include <cmath>
+
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
 #include "game/gameplay/CharacterAction.h"
@@ -50,6 +52,15 @@ void CharacterControll::ChangeDisplayEffect(int color, bool flg) {
   for (CharacterInfo* info : *chara_list_) {
     if (color != CHARACTER_TYPE_NUM && info->type != color) continue;
     info->action_->ChangeGuideEffect(flg);
+  }
+}
+
+void CharacterControll::ShowTarget(int color, const Vector3& at, float range) {
+  for (CharacterInfo* info : *chara_list_) {
+    CharacterAction& person = *info->action_;
+    const Vector3 d = person.GetRescuePos() - at;
+    const bool aimed = info->type == color && !person.IsRescue() && std::hypot(d.x, d.z) <= range;
+    if (person.IsTarget() != aimed) person.ShowTarget(aimed);
   }
 }
 

@@ -33,6 +33,9 @@ class CharacterControll : public CopyController {
   const std::shared_ptr<CharacterList>& GetCharacters() const { return chara_list_; }
   // Colour 4 (CHARACTER_TYPE_NUM) means every person.
   void ChangeDisplayEffect(int color = 0, bool flg = false);
+  // Marks as the stroke's target every waiting person of `color` within `range`
+  // (measured on the ground) of `at`, and no one else; colour -1 clears every mark.
+  void ShowTarget(int color, const Vector3& at, float range);
   void RotationText();
   void StartSuccess();
 

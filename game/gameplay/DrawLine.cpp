@@ -7,6 +7,8 @@
 #include "engine/core/World.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "game/common/GameEvents.h"
 #include "game/gameplay/CameraControll.h"
 #include "game/gameplay/CharacterControll.h"
@@ -35,7 +37,8 @@ void DrawLine::Describe(TypeBuilder<DrawLine>& t) {
       .Field("scale_", &DrawLine::scale_)
       .Field("start_range_", &DrawLine::start_range_)
       .Field("ray_range_", &DrawLine::ray_range_)
-      .Field("line_layer_", &DrawLine::line_layer_);
+      .Field("line_layer_", &DrawLine::line_layer_)
+      .Field("target_range_", &DrawLine::target_range_);
   t.Operation("HiddenLine", &DrawLine::HiddenLine);
 }
 
@@ -63,6 +66,7 @@ void DrawLine::CrearAll() {
   for (int i = 0; i < priors_->childCount(); ++i) priors_->GetChild(i).SetActive(false);
   subject_heli_ = nullptr;
   calc_heli_num_ = 0;
+  accepted_.clear();
 }
 
 void DrawLine::HiddenLine() { clones_->SetActive(false); }
@@ -74,6 +78,7 @@ void DrawLine::FixedUpdate() {
   const Vector3 world_pos = ScreenToPutPosition(screen_pos);
   UpdateClickState(screen_pos, world_pos);
   CreateLineCheck(screen_pos, world_pos);
+  chara_control_->ShowTarget(Drawing() ? current_color_ : NONE, world_pos, target_range_);
 }
 
 Vector3 DrawLine::ScreenToPutPosition(const Vector3& screen_pos) const {
@@ -83,10 +88,21 @@ Vector3 DrawLine::ScreenToPutPosition(const Vector3& screen_pos) const {
   return vec::kZero;
 }
 
-void DrawLine::UpdateClickState(const Vector3& /*screen_pos*/, const Vector3& world_pos) {
+void DrawLine::UpdateClickState(const Vector3& screen_pos, const Vector3& world_pos) {
   const Input& input = world().input();
-  if (input.GetMouseButtonDown(0)) Press(world_pos);
-  if (input.GetMouseButtonUp(0)) Release();
+  if (input.GetMouseButtonDown(0)) {
+    press_on_control_ = OnControl(screen_pos);
+    if (!press_on_control_) Press(world_pos);
+  }
+  if (input.GetMouseButtonUp(0)) {
+    if (!press_on_control_) Release();
+    press_on_control_ = false;
+  }
+}
+
+bool DrawLine::OnControl(const Vector3& screen_pos) const {
+  const EventSystem* events = world().TryGet<EventSystem>();
+  return events != nullptr && (events->pressedButton() || events->ButtonAt({screen_pos.x, screen_pos.y}));
 }
 
 void DrawLine::Press(const Vector3& world_pos) {
@@ -111,6 +127,7 @@ void DrawLine::Release() {
 }
 
 void DrawLine::SetHelicopterLine() {
+  accepted_.push_back(subject_heli_);
   subject_heli_ = nullptr;
   ++calc_heli_num_;
   world().Get<GameEvents>().Emit("line_ok");
@@ -123,9 +140,24 @@ void DrawLine::EndStroke() {
   current_color_ = NONE;
 }
 
+bool DrawLine::CanUndo() const {
+  return isinit_ && !accepted_.empty() && !Drawing() && !game_mode_->IsHome() && !game_mode_->IsPlay();
+}
+
+bool DrawLine::UndoLine() {
+  if (!CanUndo()) return false;
+  HelicopterAction& heli = *accepted_.back()->action_;
+  accepted_.pop_back();
+  if (Ref<GameObject> line = heli.GetLineParent()) world().Destroy(*line);
+  heli.ClearLine();
+  --calc_heli_num_;
+  world().Get<GameEvents>().Emit("line_undo");
+  return true;
+}
+
 void DrawLine::CreateLineCheck(const Vector3& screen_pos, const Vector3& world_pos) {
   // A reset in the middle of a stroke clears the selection but not the stroke.
-  if (!is_clicked_ || current_color_ == NONE || subject_heli_ == nullptr) return;
+  if (!Drawing()) return;
   if (!InsideScreen(screen_pos)) {
     CancelStroke();
     return;

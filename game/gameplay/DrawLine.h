@@ -3,8 +3,11 @@
 // a press near a helicopter that has no line selects it; dragging lays point
 // objects of its colour on the drawing surface, one spacing apart; releasing
 // accepts the line, and once every helicopter holds one, "play" goes to the game
-// mode. A stroke that reaches the screen edge is thrown away. Also hands out a
-// stage's pre-drawn lines and clears every line on reset.
+// mode. A stroke that reaches the screen edge is thrown away. While a stroke is
+// drawn, the people of its colour within `target_range_` of the finger show as its
+// target. A press on a control of the user interface is the control's: it never
+// starts or ends a stroke. Also hands out a stage's pre-drawn lines and clears
+// every line on reset; the lines drawn can be taken back, the last one first.
 //
 // A line is a line parent object whose children, in creation order, are its points.
 // Scene tree: "Sources" (templates "LineParent", "LineRed", "LineBlue",
@@ -49,6 +52,12 @@ class DrawLine : public Component {
   void CrearAll();
   void SettingPrior(const std::vector<PriorLineInfo>& list, int stage_index);
   void HiddenLine();
+  // Whether a drawn line can be taken back now: one is held, no stroke is being
+  // drawn, and the flight has not started (pre-drawn lines are never taken back).
+  bool CanUndo() const;
+  // Takes back the most recently accepted stroke: its points go, its helicopter
+  // waits for a line again. False when CanUndo is not.
+  bool UndoLine();
 
   void FixedUpdate() override;
 
@@ -58,6 +67,9 @@ class DrawLine : public Component {
   float start_range_ = 0.0f;  // horizontal reach of a press around a waiting position
   float ray_range_ = 0.0f;    // length of the pointer ray
   int line_layer_ = 0;        // the layer of the drawing surface
+
+  // How near the finger, on the ground, a person shows as the stroke's target.
+  float target_range_ = 0.0f;
 
   Ref<GameObject> line_parent_;
   std::array<Ref<GameObject>, LINE_COLOR_NUM> line_base_;
@@ -77,6 +89,9 @@ class DrawLine : public Component {
   HelicopterInfo* subject_heli_ = nullptr;  // a record of the fleet list, or none
   int calc_heli_num_ = 0;
   bool isinit_ = false;
+  // The helicopters of the accepted strokes, in drawing order.
+  std::vector<HelicopterInfo*> accepted_;
+  bool press_on_control_ = false;  // the pointer went down on a control
 
  private:
   Vector3 ScreenToPutPosition(const Vector3& screen_pos) const;
@@ -92,6 +107,8 @@ class DrawLine : public Component {
   void SetHelicopterLine();
   void SettingRoot(HelicopterInfo& heli, const PriorLineInfo& info);
   bool InsideScreen(const Vector3& screen_pos) const;
+  bool OnControl(const Vector3& screen_pos) const;
+  bool Drawing() const { return is_clicked_ && current_color_ != NONE && subject_heli_ != nullptr; }
 };
 
 }  // namespace vellura

@@ -10,6 +10,7 @@
 #include "engine/physics/Collider.h"
 #include "game/common/GameEvents.h"
 #include "game/gameplay/CharacterAction.h"
+#include "game/gameplay/Hazard.h"
 #include "game/gameplay/Segment.h"
 
 namespace vellura {
@@ -17,6 +18,12 @@ namespace {
 
 constexpr const char* kAnimParameter = "anim_num";
 constexpr float kRadToDeg = 57.29578f;
+
+const char* CrashCause(const GameObject& touched) {
+  if (touched.GetComponentInParent<HelicopterAction>()) return "helicopter";
+  if (touched.GetComponentInParent<Hazard>()) return "hazard";
+  return "building";
+}
 
 }  // namespace
 
@@ -120,6 +127,7 @@ void HelicopterAction::Moving() {
     }
     // Ran out of line without finding its person.
     current_line_index_ = count - 1;
+    fail_callback_("line_end");
     game_mode_->ChangeGameMode("fail");
     return;
   }
@@ -177,6 +185,7 @@ void HelicopterAction::OnTriggerEnter(Collider& other) {
   if (touched.layer() == union_layer_) return;
   // A crash: freeze here; the stage fails once the wreck is replaced.
   update_func_ = &HelicopterAction::Inert;
+  fail_callback_(CrashCause(touched));
   world().Get<GameEvents>().Emit("crash");
   StartRoutine(destroy_time_, [this] { DestroyWait(); });
 }
@@ -206,6 +215,12 @@ void HelicopterAction::DestroyWait() {
   world().Destroy(gameObject());
   world().Instantiate(*destroy_effect_, position, rotation, parent);
   game_mode_->ChangeGameMode("fail");
+}
+
+void HelicopterAction::ClearLine() {
+  line_parent_ = nullptr;
+  if (update_func_ == &HelicopterAction::Idle) effect_->SetActive(true);
+  ChangeGuideEffect(true);
 }
 
 void HelicopterAction::ChangeGuideEffect(bool flg) {

@@ -5,11 +5,14 @@
 // Touching a person of its own colour makes it climb to a hover point at height 60
 // over the person and pick the person up after a wait; touching anything else but
 // the union point is a crash (the stage fails after a delay); reaching the end of
-// its line fails the stage at once.
+// its line fails the stage at once. Either way it first tells its fleet why
+// ("building", "helicopter", "hazard" or "line_end").
 //
 // Scene tree: "Tilt" (the part that rolls) with "Ladder", "Shadow", and "Effects"
 // (the guide effect, with "Circle01"). The body's animator is on the helicopter's
 // own object; a trigger collider there reports the contacts.
+#include <functional>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Vector.h"
@@ -35,12 +38,18 @@ class HelicopterAction : public ColoredAction {
 
   // A step routine: a member run at each fixed step; replacing it hands over.
   using UpdateFunc = void (HelicopterAction::*)();
+  // Told why the flight failed, at the moment it did.
+  using FailFunc = std::function<void(const char* reason)>;
 
   static void Describe(TypeBuilder<HelicopterAction>& t);
 
   void SetIdlePos(const Vector3& pos) { idle_pos_ = pos; }
   void ClearAll() { Init(); }
   void SetLineParent(Ref<GameObject> obj) { line_parent_ = obj; }
+  void SetFailCallback(FailFunc func) { fail_callback_ = std::move(func); }
+  // The line taken back before the flight: the helicopter waits for a new one
+  // and shows its guide effect again.
+  void ClearLine();
   Ref<GameObject> GetLineParent() const { return line_parent_; }
   void ChangeGuideEffect(bool flg);
   int GetRescueNum() const { return current_rescue_num_; }
@@ -81,6 +90,7 @@ class HelicopterAction : public ColoredAction {
   UpdateFunc update_func_ = &HelicopterAction::Inert;
   Ref<Animator> animator_;
   Ref<Animator> ladder_anim_;
+  FailFunc fail_callback_ = [](const char*) {};
   bool isinit_ = false;
 
  private:

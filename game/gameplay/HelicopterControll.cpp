@@ -12,15 +12,29 @@ void HelicopterControll::ClearAll() {
   Init();
   ClearCopies();
   heli_list_->clear();
+  fail_reason_.clear();
+  failed_ = nullptr;
 }
 
 void HelicopterControll::Create(std::vector<HelicopterInfo>& heli_info) {
   for (HelicopterInfo& info : heli_info) {
     HelicopterAction& action = MakeCopy<HelicopterAction>(info.type, info.spawn_pos_, "helicopter");
     action.SetIdlePos(info.start_pos_);
+    action.SetFailCallback([this, &info](const char* reason) { ReportFailure(info, reason); });
     action.ClearAll();
     info.action_ = &action;
     heli_list_->push_back(&info);
+  }
+}
+
+void HelicopterControll::ReportFailure(HelicopterInfo& heli, const char* reason) {
+  if (!fail_reason_.empty() || !game_mode_->IsPlay()) return;
+  fail_reason_ = reason;
+  failed_ = &heli;
+  if (Ref<GameObject> mark = sources_->Find("FailMark")) {
+    GameObject& copy = world().Instantiate(*mark, clones_.get());
+    copy.transform().SetPosition(heli.action_->transform().position());
+    copy.SetActive(true);
   }
 }
 

@@ -6,6 +6,7 @@
 // Scene tree: "Sources" (templates "Red", "Blue", "Green", "Purple", kept
 // inactive) and "Clones" (this stage's helicopters and crash effects).
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "game/gameplay/CopyController.h"
@@ -33,9 +34,21 @@ class HelicopterControll : public CopyController {
   // Colour 4 (HELICOPTER_TYPE_NUM) means every helicopter.
   void ChangeDisplayEffect(int color = 0, bool flg = false);
   void SetRescueNum(int num) { need_rescue_num_ = num; }
+  // Why this stage's flight failed first ("building", "helicopter", "hazard",
+  // "line_end"), empty while nothing failed; and the helicopter that failed.
+  const std::string& FailReason() const { return fail_reason_; }
+  const HelicopterInfo* FailedHelicopter() const { return failed_; }
 
   std::shared_ptr<HelicopterList> heli_list_ = std::make_shared<HelicopterList>();
   int need_rescue_num_ = 0;
+
+ private:
+  // The first failure of the flight is kept and its helicopter marked with a
+  // copy of "Sources/FailMark" (when the scene has one) at its position.
+  void ReportFailure(HelicopterInfo& heli, const char* reason);
+
+  std::string fail_reason_;
+  HelicopterInfo* failed_ = nullptr;
 };
 
 }  // namespace vellura

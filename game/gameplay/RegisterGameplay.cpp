@@ -5,11 +5,13 @@
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
+#include "game/gameplay/Hazard.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/gameplay/LineCheckArea.h"
 #include "game/gameplay/LineCheckPoint.h"
 #include "game/gameplay/PriorLine.h"
+#include "game/gameplay/UndoControl.h"
 
 namespace vellura {
 
@@ -24,6 +26,8 @@ void RegisterGameplayComponents() {
   r.Add<CharacterControll>("CharacterControll");
   r.Add<CharacterAction>("CharacterAction");
   r.Add<CameraControll>("CameraControll");
+  r.Add<Hazard>("Hazard");
+  r.Add<UndoControl>("UndoControl");
 }
 
 }  // namespace vellura

@@ -48,7 +48,7 @@ void ProgressHud::Awake() {
   SetupUI();
   board_ = &gameObject().Require<ProgressBoard>();
   GameObject& size = gameObject().Child("Canvas/Size");
-  stage_label_ = &size.Child("Hud/StageText");
+  stage_label_ = &size.Child("Hud/StagePlate");
   stages_button_ = &size.Child("Hud/StagesButton");
   settings_button_ = &size.Child("Hud/SettingsButton");
   result_ = &size.Child("Result");

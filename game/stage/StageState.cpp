@@ -31,7 +31,8 @@ Json Helicopters(const GameView& view, const Ref<Camera>& camera) {
                    {"position", heli != nullptr ? ToJson(heli->transform().position()) : Json(nullptr)},
                    {"waiting_screen", Pixels(camera, info->start_pos_)},
                    {"routine", heli != nullptr ? heli->RoutineName() : "Destroyed"},
-                   {"line_points", line ? line->childCount() : 0}});
+                   {"line_points", line ? line->childCount() : 0},
+                   {"failed", view.GetHelicopter()->FailedHelicopter() == info}});
   }
   return out;
 }
@@ -44,7 +45,8 @@ Json People(const GameView& view, const Ref<Camera>& camera) {
     out.push_back({{"color", info->type},
                    {"position", ToJson(position)},
                    {"screen", Pixels(camera, position)},
-                   {"rescued", person != nullptr && person->IsRescue()}});
+                   {"rescued", person != nullptr && person->IsRescue()},
+                   {"target", person != nullptr && person->IsTarget()}});
   }
   return out;
 }
@@ -59,6 +61,7 @@ void StageState::AddTo(World& world, nlohmann::json& dump) {
     dump["stage"] = nullptr;
     dump["helicopters"] = Json::array();
     dump["people"] = Json::array();
+    dump["fail_reason"] = nullptr;
     return;
   }
   const Ref<Camera> camera = view->GetCamera()->GetMainCamera();
@@ -66,6 +69,8 @@ void StageState::AddTo(World& world, nlohmann::json& dump) {
   dump["helicopters"] = Helicopters(*view, camera);
   dump["people"] = People(*view, camera);
   dump["stage_error"] = view->stage_fault_.empty() ? Json(nullptr) : Json(view->stage_fault_);
+  const std::string& reason = view->GetHelicopter()->FailReason();
+  dump["fail_reason"] = reason.empty() ? Json(nullptr) : Json(reason);
 }
 
 }  // namespace vellura

@@ -15,7 +15,8 @@ class StageState {
  public:
   // The stage view of the scene, or null when the scene has none.
   static Ref<GameView> FindView(World& world);
-  // Adds "stage", "helicopters" and "people" to `dump`.
+  // Adds "stage", "helicopters", "people" and "fail_reason" (null while nothing
+  // failed) to `dump`.
   static void AddTo(World& world, nlohmann::json& dump);
 };
 

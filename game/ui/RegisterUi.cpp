@@ -6,6 +6,7 @@
 #include "game/ui/HomeUI.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingSwitch.h"
+#include "game/ui/SpeedControl.h"
 
 namespace vellura {
 
@@ -16,6 +17,7 @@ void RegisterGameUiComponents() {
   r.Add<ClickDetector>("ClickDetector");
   r.Add<SettingSwitch>("SettingSwitch");
   r.Add<Notice>("Notice");
+  r.Add<SpeedControl>("SpeedControl");
 }
 
 }  // namespace vellura

@@ -1,10 +1,12 @@
 // Stages played through the real binary: a stroke drawn as a replay, the stage
-// cleared and the next one built, a crash and the same stage rebuilt, and the
-// stage validator.
+// cleared and the next one built, a crash and the same stage rebuilt, the same
+// replay fast-forwarded, and the stage validator.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iomanip>
 #include <sstream>
 
 #include <nlohmann/json.hpp>
@@ -41,6 +43,10 @@ class ReplayWriter {
     for (int i = 1; i <= steps; ++i) Event(frame + i, "move", from + (end - from) * (static_cast<float>(i) / steps));
     Event(frame + steps + 2, "up", end);
     last_ = frame + steps + 2;
+  }
+  void Tap(int frame, Vector2 at) {
+    Event(frame, "down", at);
+    Event(frame + 1, "up", at);
   }
   void Taps(int first, int count, int every) {
     for (int i = 0; i < count; ++i) {
@@ -130,17 +136,77 @@ TEST(StagePlay, ACrashEndsOnTheFailureScreenAndATapBuildsTheSameStageAgain) {
   EXPECT_EQ(rebuilt["errors"], 0);
 }
 
-TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
-  const std::string dir = TempDir("e2e_validate");
+// The dump without what counts time: the clock, the sound journal's frames, the speed.
+Json WithoutTime(Json dump) {
+  for (const char* key : {"frame", "time", "sound", "speed", "buttons"}) dump.erase(key);
+  return dump;
+}
+
+TEST(StagePlay, AReplayAt2xEndsInTheStateOf1xInFewerFrames) {
+  const std::string dir = TempDir("e2e_speed");
+  const Json before = Dump(dir, "--frames 150");
+  ASSERT_EQ(before["mode"], "IDLE");
+  const Vector2 heli = Pixel(before["helicopters"][0]["waiting_screen"]);
+  const Vector2 person = Pixel(before["people"][0]["screen"]);
+  ReplayWriter at1;
+  at1.Stroke(160, heli, person, 0.2f);
+  at1.Write(dir + "/at1.jsonl");
+  const int flying = at1.last() + 4;
+  const Json play = Dump(dir, "--input " + dir + "/at1.jsonl --frames " + std::to_string(flying));
+  ASSERT_EQ(play["mode"], "PLAY");
+  Json speed;
+  for (const Json& b : play["buttons"])
+    if (b["name"] == "speed") speed = b["rect"];
+  ASSERT_TRUE(speed.is_array()) << play["buttons"].dump();
+  // The same strokes, and a tap on the speed control as the flight starts.
+  ReplayWriter at2;
+  at2.Stroke(160, heli, person, 0.2f);
+  at2.Tap(flying,
+          {speed[0].get<float>() + speed[2].get<float>() / 2, speed[1].get<float>() + speed[3].get<float>() / 2});
+  at2.Write(dir + "/at2.jsonl");
+
+  // The first frame in SUCCESS at each speed, found in steps of 10 frames.
+  auto first_success = [&](const std::string& replay) {
+    for (int frames = flying; frames < flying + 600; frames += 10)
+      if (Dump(dir, "--input " + dir + "/" + replay + " --frames " + std::to_string(frames))["mode"] == "SUCCESS")
+        return frames;
+    return -1;
+  };
+  const int success1 = first_success("at1.jsonl");
+  const int success2 = first_success("at2.jsonl");
+  ASSERT_GT(success1, 0);
+  ASSERT_GT(success2, 0);
+  EXPECT_LT(success2 - flying, (success1 - flying) * 2 / 3);
+  const Json end1 = Dump(dir, "--input " + dir + "/at1.jsonl --frames " + std::to_string(success1 + 20));
+  const Json end2 = Dump(dir, "--input " + dir + "/at2.jsonl --frames " + std::to_string(success1 + 20));
+  EXPECT_EQ(end2["speed"], 2);
+  EXPECT_EQ(WithoutTime(end2), WithoutTime(end1));
+}
+
+// A copy of the data folder that holds only the first `count` stages.
+std::string DataWithStages(const std::string& dir, size_t count) {
   fs::copy(kData, dir + "/data", fs::copy_options::recursive);
-  // Two stages are enough here.
   const std::string view_file = dir + "/data/gameplay/game_view.json";
   Json view = Json::parse(ReadFile(view_file));
   for (Json& child : view["children"]) {
-    if (child.value("name", "") == "StageControl") child["children"][3]["children"].get_ref<Json::array_t&>().resize(2);
-    if (child.value("name", "") == "DrawLine") child["children"][2]["children"].get_ref<Json::array_t&>().resize(2);
+    if (child.value("name", "") == "StageControl")
+      child["children"][3]["children"].get_ref<Json::array_t&>().resize(count);
+    if (child.value("name", "") == "DrawLine") child["children"][2]["children"].get_ref<Json::array_t&>().resize(count);
   }
   std::ofstream(view_file) << view.dump();
+  return dir + "/data";
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> out;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) out.push_back(line);
+  return out;
+}
+
+TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
+  const std::string dir = TempDir("e2e_validate");
+  DataWithStages(dir, 2);  // two stages are enough here
   // Stage 1's stroke stopped halfway: the helicopter runs out of line.
   const std::string stage = dir + "/data/gameplay/stages/stage01.json";
   Json record = Json::parse(ReadFile(stage));
@@ -154,11 +220,40 @@ TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
   std::getline(rows, header);
   std::getline(rows, first);
   std::getline(rows, second);
-  EXPECT_EQ(header, "stage  result   frames");
+  EXPECT_EQ(header, "stage  result   frames   wait");
   EXPECT_NE(first.find("    0  failed"), std::string::npos) << first;
+  EXPECT_NE(first.find("line_end"), std::string::npos) << "it says why: " << first;
   EXPECT_NE(first.find("red Moving"), std::string::npos) << "it says which helicopter: " << first;
   EXPECT_NE(second.find("    1  cleared"), std::string::npos) << second;
   EXPECT_NE(r.output.find("1 of 2 stages cleared"), std::string::npos) << r.output;
+}
+
+TEST(StageValidation, EachStageTellsTheWaitFromItsLastStrokeToSuccessAndTheRunItsMedian) {
+  const std::string dir = TempDir("e2e_validate_wait");
+  const CliResult r = RunVellura("--headless --validate-stages --data " + DataWithStages(dir, 3));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const std::vector<std::string> lines = Lines(r.output);
+  ASSERT_EQ(lines.size(), 6u) << r.output;
+  std::vector<double> waits;
+  for (size_t i = 1; i <= 3; ++i) {
+    std::istringstream row(lines[i]);
+    int stage = -1;
+    std::string result, unit;
+    int64_t frames = 0;
+    double wait = 0;
+    row >> stage >> result >> frames >> wait >> unit;
+    EXPECT_EQ(result, "cleared") << lines[i];
+    EXPECT_EQ(unit, "s") << lines[i];
+    // Flown at 1x: more than the climb and the wait of one pickup, less than the frames run.
+    EXPECT_GT(wait, 1.0) << lines[i];
+    EXPECT_LT(wait, static_cast<double>(frames) / 60.0) << lines[i];
+    waits.push_back(wait);
+  }
+  std::sort(waits.begin(), waits.end());
+  std::ostringstream median;
+  median << "median wait from last stroke to success: " << std::fixed << std::setprecision(1) << waits[1] << " s";
+  EXPECT_EQ(lines[4], median.str());
+  EXPECT_EQ(lines[5], "3 of 3 stages cleared");
 }
 
 }  // namespace

@@ -78,5 +78,45 @@ TEST_F(FrameClockTest, ALongStallRunsAtMostTheAllowedNumberOfSteps) {
   EXPECT_EQ(world->time().FixedClock() - before, 4 * world->time().FixedStepTicks());
 }
 
+TEST_F(FrameClockTest, FastForwardRunsGameTimeFasterWithTheSameFixedStep) {
+  struct Case {
+    int speed;
+    double frame;  // real seconds of each frame
+    int frames;
+  };
+  // The last case is a slow frame of a browser: at 3x it needs three times the
+  // steps that the cap allows at 1x, and runs them all in that frame.
+  const Case cases[] = {{1, 1.0 / 60, 60}, {2, 1.0 / 60, 60}, {3, 1.0 / 60, 60}, {3, 0.16, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.speed << "x, " << c.frames << " frames of " << c.frame << " s");
+    world = MakeWorld();
+    world->Frame(0.0);
+    world->time().SetSpeed(c.speed);
+    const Ticks frame_before = world->time().FrameClock();
+    const Ticks fixed_before = world->time().FixedClock();
+    for (int i = 0; i < c.frames; ++i) world->Frame(c.frame);
+    const Ticks game = SecondsToTicks(c.speed * c.frame * c.frames);
+    EXPECT_EQ(world->time().FrameClock() - frame_before, game);
+    EXPECT_EQ(world->time().FixedStepTicks(), SecondsToTicks(0.02));
+    EXPECT_EQ((world->time().FixedClock() - fixed_before) / world->time().FixedStepTicks(),
+              game / world->time().FixedStepTicks())
+        << "every fixed step due ran";
+  }
+}
+
+TEST(FrameClockSpeed, ASpeedChangedInTheMiddleOfAFrameStillRunsTheStepsItMadeDue) {
+  Time time;
+  time.SetSpeed(3);
+  time.BeginFrame(SecondsToTicks(0.16));  // 0.48 s of game time: 24 steps
+  time.SetSpeed(1);                       // a press on the speed control in this frame
+  int steps = 0;
+  while (time.BeginFixedStep()) {
+    ++steps;
+    time.EndFixedStep();
+  }
+  EXPECT_EQ(steps, 24);
+  EXPECT_EQ(time.FixedClock(), time.FrameClock());
+}
+
 }  // namespace
 }  // namespace vellura::test

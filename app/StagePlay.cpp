@@ -1,0 +1,167 @@
+#include "app/StagePlay.h"
+
+#include <stdlib.h>
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/Error.h"
+#include "engine/io/Store.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/gameplay/CameraControll.h"
+#include "game/gameplay/DrawLine.h"
+#include "game/gameplay/HelicopterAction.h"
+#include "game/gameplay/HelicopterControll.h"
+#include "game/stage/GameView.h"
+#include "game/stage/StageBuilder.h"
+#include "game/stage/StageControll.h"
+#include "game/stage/StageRecord.h"
+#include "game/stage/StageState.h"
+
+namespace vellura {
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr double kFrameSeconds = 1.0 / 60.0;
+constexpr int kFlightFrames = 3600;   // a minute of flight is far more than any stage needs
+constexpr float kPointerStep = 0.2f;  // world units the finger moves per frame
+constexpr float kAbove = 1000.0f;     // where the ray that finds the drawing surface starts
+
+}  // namespace
+
+// A fresh folder for one stage's store, removed with it.
+class StagePlay::SaveDir {
+ public:
+  SaveDir() {
+    std::string pattern = (fs::temp_directory_path() / "vellura-validate-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw EngineError("cannot make a folder under " + pattern);
+    path_ = pattern;
+  }
+  ~SaveDir() {
+    std::error_code ec;
+    fs::remove_all(path_, ec);
+  }
+  const std::string& path() const { return path_; }
+
+ private:
+  std::string path_;
+};
+
+StagePlay::StagePlay(SessionOptions options, int stage) : stage_(stage), dir_(std::make_unique<SaveDir>()) {
+  std::ofstream(fs::path(dir_->path()) / Store::kFileName) << nlohmann::json{{"Stage_Index", stage}}.dump();
+  options.save_dir = dir_->path();
+  options.log_file.clear();
+  options.echo_log = false;
+  session_ = std::make_unique<GameSession>(options);
+}
+
+StagePlay::~StagePlay() {
+  session_.reset();  // the world goes before its folder
+}
+
+void StagePlay::Frame(const std::vector<PointerEvent>& events) { session_->Frame(kFrameSeconds, events); }
+
+bool StagePlay::RunUntil(const std::function<bool()>& done, int limit) {
+  for (int i = 0; i < limit; ++i) {
+    if (done()) return true;
+    Frame();
+  }
+  return done();
+}
+
+bool StagePlay::RunUntilReady() {
+  return RunUntil(
+      [&] {
+        if (Mode() != GameMode::STATE::IDLE || View().built_stage_ != stage_) return false;
+        for (const HelicopterInfo* heli : *View().GetHelicopter()->GetHelicopters())
+          if (!heli->action_ || std::string(heli->action_->RoutineName()) != "Idle") return false;
+        return true;
+      },
+      kReadyFrames);
+}
+
+bool StagePlay::RunUntilResult() {
+  return RunUntil([&] { return Mode() == GameMode::STATE::SUCCESS || Mode() == GameMode::STATE::FAIL; }, kFlightFrames);
+}
+
+GameView& StagePlay::View() {
+  const Ref<GameView> view = StageState::FindView(world());
+  if (!view) throw EngineError("the scene has no stage view");
+  return *view;
+}
+
+GameMode::STATE StagePlay::Mode() {
+  const Ref<GameMode> mode = world().FindObjectOfType<GameMode>(true);
+  return mode ? mode->GetState() : GameMode::STATE::NONE;
+}
+
+const std::vector<StagePlay::Stroke>& StagePlay::Solution() {
+  StageBuilder& builder = *View().GetStage()->GetBuilder();
+  const Ref<StageRecord> record = builder.object_->GetChild(stage_).GetComponent<StageRecord>();
+  if (!record || record->solution_.empty()) throw EngineError("no reference solution beside the stage");
+  return record->solution_;
+}
+
+Vector2 StagePlay::Pixel(const Vector2& ground) {
+  const DrawLine& draw = *View().GetDrawLine();
+  RaycastHit hit;
+  const Ray down{{ground.x, kAbove, ground.y}, {0.0f, -1.0f, 0.0f}};
+  if (!Physics::Raycast(world(), down, 2.0f * kAbove, Physics::LayerMask(draw.line_layer_), hit))
+    throw EngineError("waypoint " + Describe(ground) + " is off the drawing surface");
+  const Vector3 p = View().GetCamera()->GetMainCamera()->WorldToScreenPoint(hit.point);
+  const Screen& screen = world().screen();
+  if (p.x <= 0.0f || p.y <= 0.0f || p.x >= static_cast<float>(screen.width) || p.y >= static_cast<float>(screen.height))
+    throw EngineError("waypoint " + Describe(ground) + " is off the screen");
+  return {p.x, p.y};
+}
+
+void StagePlay::Draw(const Stroke& stroke) {
+  Vector2 at = Pixel(stroke.front());
+  Frame({{PointerEvent::Type::kDown, at.x, at.y}});
+  for (size_t i = 1; i < stroke.size(); ++i) {
+    const Vector2 from = stroke[i - 1], to = stroke[i];
+    const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / kPointerStep)));
+    for (int k = 1; k <= steps; ++k) {
+      at = Pixel(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
+      Frame({{PointerEvent::Type::kMove, at.x, at.y}});
+    }
+  }
+  // Held still for a moment so a fixed step sees the last move, then lifted.
+  Frame();
+  Frame();
+  Frame({{PointerEvent::Type::kUp, at.x, at.y}});
+  last_stroke_time_ = world().time().Now();
+  Frame();
+  Frame();
+}
+
+std::string StagePlay::Diagnosis() {
+  static const char* const kColors[] = {"red", "blue", "green", "purple"};
+  std::ostringstream s;
+  for (const HelicopterInfo* heli : *View().GetHelicopter()->GetHelicopters()) {
+    const char* color = heli->type >= 0 && heli->type < 4 ? kColors[heli->type] : "?";
+    const HelicopterAction* action = heli->action_.get();
+    if (action == nullptr) {
+      s << color << " crashed; ";
+    } else if (action->GetRescueNum() == 0) {
+      const Vector3 p = action->transform().position();
+      s << color << " " << action->RoutineName() << " at " << Describe({p.x, p.z}) << "; ";
+    }
+  }
+  return s.str();
+}
+
+std::string StagePlay::Describe(const Vector2& ground) {
+  std::ostringstream s;
+  s << "[" << ground.x << ", " << ground.y << "]";
+  return s.str();
+}
+
+}  // namespace vellura

@@ -1,0 +1,33 @@
+#pragma once
+// The line of the failure screen that says why the flight failed, in a few
+// words: its Text shows the scene's wording for the reason the fleet kept.
+//
+// Scene form: {"type": "FailReasonText", "game_view_": "App/GameMain/GameView",
+//  "building_": "...", "helicopter_": "...", "hazard_": "...", "line_end_": "..."}
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+class GameView;
+
+class FailReasonText : public Component {
+ public:
+  static void Describe(TypeBuilder<FailReasonText>& t);
+
+  void OnEnable() override;
+  // The wording for a reason; empty for none or one not known.
+  const std::string& Wording(const std::string& reason) const;
+
+  Ref<GameView> game_view_;
+  std::string building_;
+  std::string helicopter_;
+  std::string hazard_;
+  std::string line_end_;
+};
+
+}  // namespace vellura

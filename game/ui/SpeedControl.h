@@ -1,0 +1,39 @@
+#pragma once
+// The fast-forward button: each press runs the game faster, 1x, 2x, 3x and back
+// to 1x. Game time itself speeds up (flights, waits and animations with it), so
+// everything plays as at 1x, only sooner. The speed is kept by the world's clock
+// and so lasts from stage to stage until the game is closed. Its label, the
+// child "Label", reads `prefix_` and the speed ("2x").
+//
+// Scene form: {"type": "SpeedControl", "prefix_": ">> "} beside a Button.
+#include <string>
+
+#include "engine/core/Component.h"
+#include "engine/core/Ref.h"
+
+namespace vellura {
+
+template <class T>
+class TypeBuilder;
+class Text;
+
+class SpeedControl : public Component {
+ public:
+  static constexpr int MAX_SPEED = 3;
+
+  static void Describe(TypeBuilder<SpeedControl>& t);
+
+  void Awake() override;
+  void OnEnable() override;
+  // The next speed, after MAX_SPEED back to 1.
+  void Press();
+
+  std::string prefix_;
+
+ private:
+  void Show();
+
+  Ref<Text> label_;
+};
+
+}  // namespace vellura
