@@ -142,7 +142,7 @@ describe('the browser build', { timeout: 600_000 }, () => {
       await b.tapControl('settings');
       await b.tapControl('music');
       await b.until('tab B to switch the music off', (s) => s && s.sound.music_on === false);
-      assert.deepEqual(await b.storedValues(), { Best: 3, Music_Enabled: 0, Stage_Index: 1 });
+      assert.deepEqual(await b.storedValues(), { Best: 3, Music_Enabled: 0, Stage_Index: 1, Stage_Stars_1: 3 });
 
       await a.reload();
       const after = await a.waitForStage(1);

@@ -12,7 +12,7 @@ const { after, before, describe, test } = require('node:test');
 const { launchBrowser } = require('./browser');
 const { GamePage } = require('./game_page');
 const { strokePixels } = require('./stage1');
-const { createServer, listen } = require('../../web/serve');
+const { createServer, listen } = require('../../web/server/serve');
 
 const ROOT = path.resolve(__dirname, '../..');
 const SITE = path.resolve(process.env.VELLURA_WEB_SITE || path.join(ROOT, 'build/web/site'));
