@@ -5,11 +5,13 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
+#include "engine/io/Store.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/common/GameEvents.h"
 #include "game/gameplay/CameraControll.h"
 #include "game/gameplay/CharacterControll.h"
+#include "game/gameplay/ColorSymbols.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 
@@ -63,6 +65,7 @@ void DrawLine::CrearAll() {
   for (int i = 0; i < priors_->childCount(); ++i) priors_->GetChild(i).SetActive(false);
   subject_heli_ = nullptr;
   calc_heli_num_ = 0;
+  symbols_ = ColorSymbols::Enabled(world().Get<Store>());
 }
 
 void DrawLine::HiddenLine() { clones_->SetActive(false); }
@@ -159,7 +162,7 @@ void DrawLine::CancelStroke() {
 void DrawLine::CreateLine(const Vector3& world_pos) {
   GameObject& line = world().Instantiate(*line_parent_, clones_.get());
   subject_heli_->action_->SetLineParent(&line);
-  AddPoint(line, world_pos);
+  ColorSymbols::Show(AddPoint(line, world_pos), symbols_);
 }
 
 void DrawLine::CreateLine(const Vector3& start, const Vector3& end) {
@@ -175,11 +178,12 @@ void DrawLine::CreateLine(const Vector3& start, const Vector3& end) {
   for (int i = 1; i <= n; ++i) AddPoint(line, start + step * static_cast<float>(i));
 }
 
-void DrawLine::AddPoint(GameObject& line, const Vector3& world_pos) {
+GameObject& DrawLine::AddPoint(GameObject& line, const Vector3& world_pos) {
   GameObject& point = world().Instantiate(*line_base_.at(static_cast<size_t>(current_color_)), &line);
   point.transform().SetPosition(world_pos);
   point.transform().SetLocalScale(scale_);
   point.SetActive(true);
+  return point;
 }
 
 void DrawLine::SettingPrior(const std::vector<PriorLineInfo>& list, int stage_index) {

@@ -77,6 +77,7 @@ class DrawLine : public Component {
   HelicopterInfo* subject_heli_ = nullptr;  // a record of the fleet list, or none
   int calc_heli_num_ = 0;
   bool isinit_ = false;
+  bool symbols_ = true;  // the colour's symbol at the start of each line this stage
 
  private:
   Vector3 ScreenToPutPosition(const Vector3& screen_pos) const;
@@ -88,7 +89,7 @@ class DrawLine : public Component {
   void CancelStroke();
   void CreateLine(const Vector3& world_pos);
   void CreateLine(const Vector3& start, const Vector3& end);
-  void AddPoint(GameObject& line, const Vector3& world_pos);
+  GameObject& AddPoint(GameObject& line, const Vector3& world_pos);
   void SetHelicopterLine();
   void SettingRoot(HelicopterInfo& heli, const PriorLineInfo& info);
   bool InsideScreen(const Vector3& screen_pos) const;
