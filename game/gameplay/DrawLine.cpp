@@ -190,7 +190,9 @@ void DrawLine::SettingPrior(const std::vector<PriorLineInfo>& list, int stage_in
   heli_list_ = heli_control_->GetHelicopters();
   for (HelicopterInfo* heli : *heli_list_)
     for (const PriorLineInfo& info : list) SettingRoot(*heli, info);
-  priors_->GetChild(stage_index).SetActive(true);
+  GameObject& priors = priors_->GetChild(stage_index);
+  ColorSymbols::Show(priors, symbols_);
+  priors.SetActive(true);
 }
 
 void DrawLine::SettingRoot(HelicopterInfo& heli, const PriorLineInfo& info) {

@@ -28,6 +28,7 @@ namespace {
 
 constexpr const char* kView = "App/GameMain/GameView/";
 constexpr int kFourColourStage = 14;  // four helicopters, one of each colour
+constexpr int kPriorLineStage = 2;    // stage 3: one of its lines is drawn beforehand
 
 struct Case {
   const char* name;
@@ -37,9 +38,10 @@ struct Case {
 
 class ColorSymbolsTest : public ::testing::TestWithParam<Case> {
  protected:
-  void SetUp() override {
+  // A fresh game on `stage`, waiting for lines.
+  void Start(int stage) {
     const std::string save = TempDir("symbols");
-    nlohmann::json store = {{"Stage_Index", kFourColourStage}};
+    nlohmann::json store = {{"Stage_Index", stage}};
     if (GetParam().stored) store[ColorSymbols::kStoreKey] = *GetParam().stored;
     std::ofstream(std::filesystem::path(save) / Store::kFileName) << store.dump();
     SessionOptions options;
@@ -48,6 +50,8 @@ class ColorSymbolsTest : public ::testing::TestWithParam<Case> {
     options.save_dir = save;
     options.echo_log = false;
     session_ = std::make_unique<GameSession>(options);
+    for (int i = 0; i < 400 && Mode() != "IDLE"; ++i) Frame();
+    ASSERT_EQ(Mode(), "IDLE");
   }
   World& world() { return session_->world(); }
   void Frame(const std::vector<PointerEvent>& events = {}) { session_->Frame(1.0 / 60.0, events); }
@@ -63,8 +67,7 @@ GameObject& ChildAt(World& world, const std::string& path) {
 }
 
 TEST_P(ColorSymbolsTest, ShowOnEveryHelicopterLabelAndLineStartUnlessSwitchedOff) {
-  for (int i = 0; i < 400 && Mode() != "IDLE"; ++i) Frame();
-  ASSERT_EQ(Mode(), "IDLE");
+  ASSERT_NO_FATAL_FAILURE(Start(kFourColourStage));
   const bool shown = GetParam().shown;
   GameObject& fleet = ChildAt(world(), std::string(kView) + "HelicopterControl/Clones");
   GameObject& people = ChildAt(world(), std::string(kView) + "CharacterControl/Clones");
@@ -88,6 +91,19 @@ TEST_P(ColorSymbolsTest, ShowOnEveryHelicopterLabelAndLineStartUnlessSwitchedOff
   EXPECT_EQ(line.GetChild(0).Child("Symbol").activeInHierarchy(), shown) << "the line's start";
   for (int i = 1; i < line.childCount(); ++i)
     EXPECT_FALSE(line.GetChild(i).Child("Symbol").activeInHierarchy()) << "point " << i << " is not the start";
+}
+
+// A pre-drawn line shows its colour's symbol at its start too, once revealed.
+TEST_P(ColorSymbolsTest, ShowAtTheStartOfAPreDrawnLine) {
+  ASSERT_NO_FATAL_FAILURE(Start(kPriorLineStage));
+  for (int i = 0; i < 120; ++i) Frame();  // the line laid out point by point
+  GameObject& priors = ChildAt(world(), std::string(kView) + "DrawLine/Priors").GetChild(kPriorLineStage);
+  ASSERT_GT(priors.childCount(), 0);
+  for (int i = 0; i < priors.childCount(); ++i) {
+    GameObject& line = priors.GetChild(i);
+    EXPECT_EQ(line.GetChild(0).Child("Symbol").activeInHierarchy(), GetParam().shown) << line.name();
+    EXPECT_FALSE(line.GetChild(1).Find("Symbol")) << line.name() << ": only the start has one";
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Store, ColorSymbolsTest,
