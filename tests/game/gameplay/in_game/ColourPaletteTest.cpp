@@ -28,7 +28,7 @@ using Deficiency = ColorVision::Deficiency;
 constexpr std::array<const char*, 4> kColours = {"Red", "Blue", "Green", "Purple"};
 constexpr const char* kView = "App/GameMain/GameView/";
 // The lawn pattern darkens the ground to 0.975 and lightens it to 1.032 (stripes and checker).
-constexpr std::array<double, 2> kLawn = {0.975, 1.045};
+constexpr double kDarkestLawn = 0.975, kLightestLawn = 1.032;
 constexpr double kApart = 20.0;    // CIEDE2000 between any two colours, for every viewer
 constexpr double kStandOut = 3.0;  // contrast against the ground
 
@@ -115,10 +115,12 @@ class ColourPaletteTest : public ::testing::Test {
     }
     for (int i = 0; i < root.childCount(); ++i) ForEachColoured(root.GetChild(i), shade, visit);
   }
-  // The worst contrast of `c` against the lawn's lightest and darkest cells.
+  // The worst contrast of `c` against the lawn's lightest cell and its darkest in shadow.
   double WorstContrastOnGround(const Rgb& c) {
+    const double shadow = 1.0 - world().Get<RenderScene>().settings().shadowAlpha;
     double worst = 1e9;
-    for (double k : kLawn) worst = std::min(worst, ColorVision::ContrastRatio(c, Scaled(Ground(), k)));
+    for (double k : {kDarkestLawn * shadow, kLightestLawn})
+      worst = std::min(worst, ColorVision::ContrastRatio(c, Scaled(Ground(), k)));
     return worst;
   }
 
