@@ -1,8 +1,8 @@
-// Every text a player reads, on each screen (home, a line drawn, the success and
-// the failure screens), at least 4.5:1 against what is behind it, measured on the
-// real binary's screenshot: the dump of a headless run of the same frames says
-// where each text is drawn and in what colour. Needs a display: skipped without
-// one (test.sh runs the tests under Xvfb).
+// Every text a player reads, on each screen (home, a line drawn, the flight, the
+// success and the failure screens), at least 4.5:1 against what is behind it,
+// measured on the real binary's screenshot: the dump of a headless run of the same
+// frames says where each text is drawn and in what colour. Needs a display:
+// skipped without one (test.sh runs the tests under Xvfb).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
@@ -148,6 +148,7 @@ TEST_P(TextContrastTest, EveryTextReadsAgainstWhatIsBehindIt) {
 INSTANTIATE_TEST_SUITE_P(Screens, TextContrastTest,
                          ::testing::Values(ScreenCase{"home", nullptr, "HOME", 25},
                                            ScreenCase{"idle", "idle", "IDLE", 20},
+                                           ScreenCase{"play", "play", "PLAY", 100},
                                            ScreenCase{"success", "play", "SUCCESS", 50},
                                            ScreenCase{"fail", "fail", "FAIL", 40}),
                          [](const auto& info) { return std::string(info.param.name); });
