@@ -16,6 +16,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TextMesh.h"
+#include "game/gameplay/ColorTemplates.h"
+#include "game/gameplay/DrawLine.h"
 #include "tests/support/ColorVision.h"
 #include "tests/support/TestWorld.h"
 
@@ -85,6 +87,23 @@ class ColourPaletteTest : public ::testing::Test {
     return *found;
   }
   const MeshRenderer& RendererAt(const std::string& path) { return At(path).Require<MeshRenderer>(); }
+  // The template the game copies for colour `index`, looked up as the game looks
+  // it up: a helicopter's or a person's by ColorTemplates, a line point's from the
+  // line drawing's own table once the game has started.
+  const GameObject& Template(const std::string& controller, int index) {
+    ColorTemplates::Array org;
+    ColorTemplates::Find(org, At(controller + "/Sources"));
+    return ColorTemplates::Of(org, index, controller.c_str());
+  }
+  const GameObject& LineTemplate(int index) {
+    DrawLine& draw = At("DrawLine").Require<DrawLine>();
+    for (int i = 0; i < 300 && !draw.isinit_; ++i) session_->Frame(1.0 / 60.0, {});
+    if (!draw.isinit_) throw std::runtime_error("the game did not start");
+    return *draw.line_base_.at(static_cast<size_t>(index));
+  }
+  const MeshRenderer& Body(int index) {
+    return Template("HelicopterControl", index).Child("Tilt/Body").Require<MeshRenderer>();
+  }
 
   // What a lit surface facing the light shows of `c`, as the mesh shader lights it.
   Rgb FullyLit(const Rgb& c) {
@@ -100,8 +119,7 @@ class ColourPaletteTest : public ::testing::Test {
   // The shade of each colour index: the helicopter body, fully lit.
   std::array<Rgb, 4> Shades() {
     std::array<Rgb, 4> out{};
-    for (size_t i = 0; i < 4; ++i)
-      out[i] = Shown(RendererAt(std::string("HelicopterControl/Sources/") + kColours[i] + "/Tilt/Body"));
+    for (int i = 0; i < 4; ++i) out[i] = Shown(Body(i));
     return out;
   }
   Rgb Ground() { return ToRgb(RendererAt("Ground").color()); }
@@ -130,7 +148,7 @@ class ColourPaletteTest : public ::testing::Test {
 TEST_F(ColourPaletteTest, EveryPairOfColoursStaysApartForEveryViewer) {
   const std::array<Rgb, 4> lit = Shades();
   std::array<Rgb, 4> line{};
-  for (size_t i = 0; i < 4; ++i) line[i] = Shown(RendererAt(std::string("DrawLine/Sources/Line") + kColours[i]));
+  for (int i = 0; i < 4; ++i) line[i] = Shown(LineTemplate(i).Require<MeshRenderer>());
   for (const auto& [what, shades] : {std::pair{"helicopters and people", lit}, std::pair{"lines", line}}) {
     for (const Deficiency d :
          {Deficiency::kNone, Deficiency::kProtanopia, Deficiency::kDeuteranopia, Deficiency::kTritanopia}) {
@@ -145,12 +163,12 @@ TEST_F(ColourPaletteTest, EveryPairOfColoursStaysApartForEveryViewer) {
 // One shade per colour: the helicopter, its people, its line, the pre-drawn lines
 // and the people's labels all wear the body's shade, so the test above covers them.
 TEST_F(ColourPaletteTest, EachColourIsOneShadeEverywhere) {
-  for (size_t i = 0; i < 4; ++i) {
-    const std::string name = kColours[i];
-    const Color body = RendererAt("HelicopterControl/Sources/" + name + "/Tilt/Body").color();
-    EXPECT_EQ(RendererAt("CharacterControl/Sources/" + name + "/Model/Body").color(), body) << name;
-    EXPECT_EQ(RendererAt("DrawLine/Sources/Line" + name).color(), body) << name;
-    EXPECT_EQ(RendererAt("CharacterControl/Sources/" + name + "/Texts/Text01/Plate").color(), body) << name;
+  for (int i = 0; i < 4; ++i) {
+    const Color body = Body(i).color();
+    const GameObject& person = Template("CharacterControl", i);
+    EXPECT_EQ(person.Child("Model/Body").Require<MeshRenderer>().color(), body) << kColours[i];
+    EXPECT_EQ(person.Child("Texts/Text01/Plate").Require<MeshRenderer>().color(), body) << kColours[i];
+    EXPECT_EQ(LineTemplate(i).Require<MeshRenderer>().color(), body) << kColours[i];
   }
   GameObject& priors = At("DrawLine/Priors");
   int seen = 0;
@@ -169,15 +187,12 @@ TEST_F(ColourPaletteTest, EachColourIsOneShadeEverywhere) {
 }
 
 TEST_F(ColourPaletteTest, EveryColouredThingStandsOutFromTheGround) {
-  const std::vector<std::string> templates = {"HelicopterControl/Sources/", "CharacterControl/Sources/",
-                                              "DrawLine/Sources/Line"};
   int checked = 0;
-  for (size_t i = 0; i < 4; ++i) {
-    const Color shade = RendererAt(std::string("HelicopterControl/Sources/") + kColours[i] + "/Tilt/Body").color();
-    std::vector<GameObject*> roots;
-    for (const std::string& t : templates) roots.push_back(&At(t + kColours[i]));
-    roots.push_back(&At("DrawLine/Priors"));
-    for (GameObject* root : roots) {
+  for (int i = 0; i < 4; ++i) {
+    const Color shade = Body(i).color();
+    const std::vector<const GameObject*> roots = {&Template("HelicopterControl", i), &Template("CharacterControl", i),
+                                                  &LineTemplate(i), &At("DrawLine/Priors")};
+    for (const GameObject* root : roots) {
       ForEachColoured(*root, shade, [&](const GameObject& part, const MeshRenderer& r) {
         ++checked;
         if (WorstContrastOnGround(Shown(r)) >= kStandOut) return;
