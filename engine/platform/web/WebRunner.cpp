@@ -32,8 +32,6 @@ EM_JS(void, ResumeAudioContexts, (), {
   }
 });
 
-EM_JS(int, PageKeepsPixelRatio, (), { return Module['keepPixelRatio'] ? 1 : 0; });
-
 EM_JS(void, TellPageFirstFrame, (), {
   if (Module['onFirstFrame']) Module['onFirstFrame']();
 });
@@ -53,6 +51,8 @@ EM_JS(void, TellPageError, (const char* message), {
   if (Module['showError']) Module['showError'](text);
   else console.error(text);
 });
+
+EM_JS(int, PageKeepsPixelRatio, (), { return Module['keepPixelRatio'] ? 1 : 0; });
 
 struct WebLoop {
   WebLoop(World& w, WebCanvas& c, RunOptions o) : world(w), canvas(c), options(std::move(o)), pointer(c) {}
