@@ -43,8 +43,9 @@ fi
 
 if [ "${1:-}" = "--web" ]; then
   shift
+  web/server/install.sh
   web/build.sh build/web
-  exec node web/serve.js build/web/site "$@"
+  exec node web/server/serve.js build/web/site "$@"
 fi
 
 ensure_packages "${BUILD_PACKAGES[@]}"

@@ -39,20 +39,26 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
       if (i + 1 >= args.size()) throw std::invalid_argument(a + " needs a value");
       return args[++i];
     };
+    // An empty name would quietly mean the default folder or no file at all.
+    auto path = [&]() -> const std::string& {
+      const std::string& v = value();
+      if (v.empty()) throw std::invalid_argument(a + " needs a name, not an empty one");
+      return v;
+    };
     if (a == "--headless") c.headless = true;
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--version") c.version = true;
     else if (a == "--validate-stages") c.validate_stages = true;
     else if (a == "--developer") c.developer_menu = true;
-    else if (a == "--data") c.data_dir = value();
-    else if (a == "--save-dir") c.save_dir = value();
+    else if (a == "--data") c.data_dir = path();
+    else if (a == "--save-dir") c.save_dir = path();
     else if (a == "--screen") c.screen = ParseSize(value());
     else if (a == "--frames") c.frames = ParsePositive(a, value());
-    else if (a == "--input") c.input_file = value();
-    else if (a == "--dump-state") c.dump_state_file = value();
-    else if (a == "--log") c.log_file = value();
-    else if (a == "--record") c.record_file = value();
-    else if (a == "--screenshot") c.screenshot_file = value();
+    else if (a == "--input") c.input_file = path();
+    else if (a == "--dump-state") c.dump_state_file = path();
+    else if (a == "--log") c.log_file = path();
+    else if (a == "--record") c.record_file = path();
+    else if (a == "--screenshot") c.screenshot_file = path();
     else if (a == "--safe-area") c.safe_area = value();
     else if (a == "--lay-out-sheet") c.lay_out_sheet = value();
     else throw std::invalid_argument("unknown argument '" + a + "'");

@@ -1,10 +1,14 @@
 #include "app/Replay.h"
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <stdexcept>
+#include <system_error>
 
 #include <nlohmann/json.hpp>
+
+#include "engine/core/JsonReader.h"
 
 namespace vellura {
 namespace {
@@ -37,7 +41,7 @@ Replay Replay::Parse(std::istream& in, const std::string& name) {
     auto fail = [&](const std::string& why) {
       throw std::runtime_error(name + ": line " + std::to_string(line_no) + ": " + why);
     };
-    const Json j = Json::parse(text, nullptr, false);
+    const Json j = JsonReader::TryParse(text);
     if (j.is_discarded() || !j.is_object()) fail("not a JSON object");
     for (auto it = j.begin(); it != j.end(); ++it)
       if (it.key() != "frame" && it.key() != "type" && it.key() != "x" && it.key() != "y" && it.key() != "dt")
@@ -73,9 +77,15 @@ Replay Replay::Parse(std::istream& in, const std::string& name) {
 }
 
 Replay Replay::Load(const std::string& path) {
+  // A folder opens as a file and reads as nothing: an empty replay, silently.
+  std::error_code error;
+  if (std::filesystem::is_directory(path, error)) throw std::runtime_error(path + ": a folder, not a replay file");
   std::ifstream in(path);
   if (!in) throw std::runtime_error(path + ": cannot be read");
-  return Parse(in, path);
+  Replay replay = Parse(in, path);
+  // The end of the lines or a failed read (EIO): only the first is the whole replay.
+  if (in.bad()) throw std::runtime_error(path + ": cannot be read");
+  return replay;
 }
 
 const std::vector<PointerEvent>& Replay::EventsOf(int64_t frame) const {

@@ -14,6 +14,7 @@
 #include "app/Replay.h"
 #include "app/SafeArea.h"
 #include "engine/platform/Platform.h"
+#include "engine/ui/BackGesture.h"
 #include "game/developer/DeveloperAccess.h"
 
 namespace vellura {
@@ -55,8 +56,10 @@ class WindowGame {
   }
 
   // F1 opens the developer menu in a developer session (--developer); players never see it.
+  // Escape is the desktop's back: it closes an open panel.
   void Key(const std::string& key) {
     if (key == "F1") world().Get<DeveloperAccess>().Request();
+    if (key == "Escape") world().Get<BackGesture>().Request();
   }
 
  private:

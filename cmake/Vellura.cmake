@@ -14,6 +14,16 @@ if(VELLURA_SANITIZE)
                                                    $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
   target_link_options(vellura_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(VELLURA_FUZZ)
+  # The fuzzers see the code they drive: every library (and so every test, in
+  # the build they share) carries libFuzzer's coverage counters and comparison
+  # hooks. Where no fuzzer is linked in, the sanitizers' runtime answers the
+  # hooks; without sanitizers libFuzzer's own runtime (no main) does.
+  target_compile_options(vellura_options INTERFACE -fsanitize=fuzzer-no-link)
+  if(NOT VELLURA_SANITIZE)
+    target_link_options(vellura_options INTERFACE -fsanitize=fuzzer-no-link)
+  endif()
+endif()
 
 # vellura_module(NAME DIR dir DEPS dep...): a static library of every .cpp in `dir`
 # (not its subfolders, which are modules of their own).

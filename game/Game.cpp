@@ -1,6 +1,7 @@
 #include "game/Game.h"
 
 #include "engine/core/World.h"
+#include "engine/io/Store.h"
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/common/PlayerControl.h"
 #include "game/common/RegisterCommon.h"
@@ -9,12 +10,16 @@
 #include "game/flow/RegisterFlow.h"
 #include "game/gameplay/RegisterGameplay.h"
 #include "game/geometry/GeometryComponents.h"
+#include "game/progress/ProgressBoard.h"
+#include "game/progress/RegisterProgress.h"
+#include "game/progress/StageStars.h"
 #include "game/screen_fit/ScreenFitComponents.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
+#include "game/ui/Notice.h"
 #include "game/ui/RegisterUi.h"
 
 namespace vellura::game {
@@ -30,6 +35,7 @@ void RegisterComponents() {
   RegisterSoundComponents();
   RegisterStageComponents();
   RegisterGameplayComponents();
+  RegisterProgressComponents();
   RegisterStageDataComponents();
 }
 
@@ -39,6 +45,9 @@ void AddState(World& world, nlohmann::json& dump) {
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
   dump["buttons"] = PlayerControl::OnScreen(world);
+  const Ref<ProgressBoard> board = world.FindObjectOfType<ProgressBoard>(true);
+  dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
+  dump["notice"] = Notice::StateOf(world);
 }
 
 }  // namespace vellura::game

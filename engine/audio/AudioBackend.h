@@ -21,6 +21,9 @@ class AudioBackend {
   // False for the null backend.
   virtual bool audible() const = 0;
   virtual const char* name() const = 0;
+  // Holds every sound where it is (the window is minimised) and lets it go on;
+  // a backend that cannot does nothing.
+  virtual void SetHeld(bool /*held*/) {}
 };
 
 }  // namespace vellura

@@ -21,6 +21,18 @@ std::unique_ptr<OpenAlBackend> OpenAlBackend::Open(std::string& why_not) {
   return std::unique_ptr<OpenAlBackend>(new OpenAlBackend(device, context));
 }
 
+void OpenAlBackend::SetHeld(bool held) {
+#ifdef __EMSCRIPTEN__
+  (void)held;  // the page suspends its audio contexts itself while it is hidden
+#else
+  using DeviceCall = void (*)(ALCdevice*);
+  if (alcIsExtensionPresent(device_, "ALC_SOFT_pause_device") != ALC_TRUE) return;
+  const auto call =
+      reinterpret_cast<DeviceCall>(alcGetProcAddress(device_, held ? "alcDevicePauseSOFT" : "alcDeviceResumeSOFT"));
+  if (call != nullptr) call(device_);
+#endif
+}
+
 OpenAlBackend::~OpenAlBackend() {
   for (auto& [key, buffer] : buffers_) alDeleteBuffers(1, &buffer.id);
   alcMakeContextCurrent(nullptr);

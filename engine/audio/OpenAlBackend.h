@@ -24,6 +24,8 @@ class OpenAlBackend final : public AudioBackend {
   int VoiceCount() const override { return voices_; }
   bool audible() const override { return true; }
   const char* name() const override { return "OpenAL"; }
+  // By pausing the device (ALC_SOFT_pause_device), where the library has it.
+  void SetHeld(bool held) override;
 
   // Voices only.
   ALuint BufferFor(const std::shared_ptr<const DecodedClip>& clip);

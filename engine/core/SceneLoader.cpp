@@ -1,10 +1,13 @@
 #include "engine/core/SceneLoader.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "engine/core/ComponentRegistry.h"
+#include "engine/core/JsonReader.h"
+#include "engine/core/SceneFaults.h"
 #include "engine/core/World.h"
 
 namespace vellura {
@@ -30,7 +33,9 @@ std::string ReadFile(const std::string& path) {
 
 Json Parse(const std::string& text, const std::string& file) {
   try {
-    return Json::parse(text);
+    return JsonReader::Parse(text);
+  } catch (const JsonTooDeep& e) {
+    throw SceneError(file + ": " + e.what());
   } catch (const Json::parse_error& e) {
     const size_t at = std::min(e.byte, text.size());
     const auto line = 1 + std::count(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(at), '\n');
@@ -94,29 +99,76 @@ class SceneBuilder {
 
   void BuildList(const Json& list, GameObject* parent, const std::string& file, const std::string& base_dir,
                  int depth) {
-    for (const Json& entry : list) {
-      if (entry.is_object() && entry.contains("include")) {
-        Include(entry, parent, file, base_dir, depth);
-      } else {
-        BuildObject(entry, parent, file, base_dir, depth);
-      }
+    for (const Json& entry : list) BuildEntry(entry, parent, file, base_dir, depth);
+  }
+
+  void BuildEntry(const Json& entry, GameObject* parent, const std::string& file, const std::string& base_dir,
+                  int depth) {
+    if (entry.is_object() && entry.contains("include")) {
+      Include(entry, parent, file, base_dir, depth);
+    } else {
+      BuildObject(entry, parent, file, base_dir, depth);
     }
   }
 
   void Include(const Json& entry, GameObject* parent, const std::string& file, const std::string& base_dir, int depth) {
     const std::string where = file + ": " + (parent != nullptr ? parent->Path() + ": " : "");
-    if (entry.size() != 1 || !entry["include"].is_string())
-      throw SceneError(where + "an include is {\"include\": \"file.json\"} alone");
+    const bool stand_in = entry.contains("as");
+    if (entry.size() != (stand_in ? 2u : 1u) || !entry["include"].is_string() || (stand_in && !entry["as"].is_string()))
+      throw SceneError(where + "an include is {\"include\": \"file.json\"}, with \"as\": \"Name\" at most");
     if (depth >= kMaxIncludeDepth) throw SceneError(where + "includes nested too deeply (a cycle?)");
     const fs::path path = fs::path(base_dir) / entry["include"].get<std::string>();
+    if (stand_in) {
+      IncludeOne(entry["as"].get<std::string>(), path, parent, depth);
+      return;
+    }
     const std::string name = path.string();
     const Json included = Parse(ReadFile(name), name);
     const std::string dir = path.parent_path().string();
     if (included.is_array()) {
       BuildList(included, parent, name, dir, depth + 1);
     } else {
-      BuildList(Json::array({included}), parent, name, dir, depth + 1);
+      BuildEntry(included, parent, name, dir, depth + 1);
     }
+  }
+
+  // An included object the scene does without when its file is damaged.
+  void IncludeOne(const std::string& object_name, const fs::path& path, GameObject* parent, int depth) {
+    const std::string name = path.lexically_normal().string();  // the file as its author knows it
+    auto& siblings = parent != nullptr ? parent->children_ : world_.roots_;
+    const size_t count = siblings.size();
+    const size_t references = deferred_.size();
+    try {
+      const Json included = Parse(ReadFile(name), name);
+      if (!included.is_object() || included.value("name", Json()) != object_name)
+        throw SceneError(name + ": expected one object named \"" + object_name + "\"");
+      BuildEntry(included, parent, name, path.parent_path().string(), depth + 1);
+      stand_ins_.push_back({siblings.back().get(), references, deferred_.size(), false});
+      world_.Get<SceneFaults>().NoteFile(siblings.back()->Path(), name);
+    } catch (const SceneError& e) {
+      deferred_.resize(references);
+      if (siblings.size() > count) StandIn(*siblings.back(), e.what());
+      else AddStandIn(object_name, parent, e.what());
+    }
+  }
+
+  // Puts an empty inactive object of the same name in the place of `built`, which
+  // is destroyed and out of the tree at once (freed at the end of the frame).
+  void StandIn(GameObject& built, const std::string& error) {
+    GameObject* parent = built.parent_;
+    auto& siblings = parent != nullptr ? parent->children_ : world_.roots_;
+    const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &built; });
+    const auto index = at - siblings.begin();
+    world_.Destroy(built);
+    world_.Attach(world_.Detach(built), nullptr);
+    AddStandIn(built.name(), parent, error);
+    std::rotate(siblings.begin() + index, siblings.end() - 1, siblings.end());
+  }
+
+  void AddStandIn(const std::string& name, GameObject* parent, const std::string& error) {
+    GameObject& stand_in = world_.CreateObject(name, parent);
+    stand_in.SetActive(false);
+    world_.Get<SceneFaults>().Add(stand_in.Path(), error);
   }
 
   void BuildObject(const Json& j, GameObject* parent, const std::string& file, const std::string& base_dir, int depth) {
@@ -182,20 +234,50 @@ class SceneBuilder {
     ctx.where = base;
   }
 
+  // A reference that fails inside an object the scene can do without costs that
+  // object alone (a stage whose pre-drawn lines are damaged, say).
   void ResolveReferences() {
-    for (const auto& d : deferred_) {
-      Ref<GameObject> target = world_.Find(d.path);
-      if (!target) throw SceneError(d.where + ": reference '" + d.path + "' names nothing");
+    for (size_t i = 0; i < deferred_.size(); ++i) {
+      BuiltStandIn* owner = OwnerOf(i);
+      if (owner != nullptr && owner->failed) continue;
       try {
-        d.bind(target.get());
-      } catch (const EngineError& e) {
-        throw SceneError(d.where + ": " + e.what());
+        Resolve(deferred_[i]);
+      } catch (const SceneError& e) {
+        if (owner == nullptr) throw;
+        owner->failed = true;
+        StandIn(*owner->object, e.what());
       }
     }
   }
 
+  void Resolve(const ReadContext::DeferredRef& d) {
+    Ref<GameObject> target = world_.Find(d.path);
+    if (!target) throw SceneError(d.where + ": reference '" + d.path + "' names nothing");
+    try {
+      d.bind(target.get());
+    } catch (const EngineError& e) {
+      throw SceneError(d.where + ": " + e.what());
+    }
+  }
+
+  // The innermost object built by an include with "as" that read reference `i`.
+  struct BuiltStandIn {
+    GameObject* object;
+    size_t first_reference, end_reference;
+    bool failed = false;
+  };
+  BuiltStandIn* OwnerOf(size_t i) {
+    BuiltStandIn* owner = nullptr;
+    for (BuiltStandIn& s : stand_ins_)
+      if (i >= s.first_reference && i < s.end_reference &&
+          (owner == nullptr || s.end_reference - s.first_reference < owner->end_reference - owner->first_reference))
+        owner = &s;
+    return owner;
+  }
+
   World& world_;
   std::vector<ReadContext::DeferredRef> deferred_;
+  std::vector<BuiltStandIn> stand_ins_;
 };
 
 void SceneLoader::Load(World& world, const std::string& path) {

@@ -8,6 +8,12 @@
 // may stand is replaced by that file's object or list of objects (relative to
 // the including file). References are paths from the scene root.
 //
+// {"include": "file.json", "as": "Name"} names one object the scene can do without:
+// the file must hold exactly one object called Name. When it cannot be read, is no
+// valid JSON, holds anything else or fails to build, an empty inactive object
+// called Name stands in its place, the error is kept in the world's SceneFaults
+// under that object's path, and the rest of the scene loads on.
+//
 // Reading is strict: an unknown key, an unknown component type, a value of the
 // wrong type or a reference that names nothing throws SceneError naming the file,
 // the object path and the field.

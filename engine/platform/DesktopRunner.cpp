@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/FramePacing.h"
@@ -69,17 +70,21 @@ int RunWindow(World& world, const RunOptions& options) {
   Pacer pacer(window, shown.vsync);
   world.Get<ScreenDrawList>().SetRecording(true);
   Clock::time_point last = Clock::now();
+  bool held = false;
   while (!window.shouldClose()) {
     const Clock::time_point start = Clock::now();
     std::vector<PointerEvent> events = window.PollEvents();
     for (const std::string& key : window.TakeKeyPresses())
       if (options.key) options.key(key);
-    const FramebufferSize fb = window.framebufferSize();
-    if (fb.width <= 0 || fb.height <= 0) {  // minimised
+    // Minimised: no frame runs, so no game time passes, and the sound holds.
+    const bool hidden = window.iconified();
+    if (hidden != held) world.Get<AudioDevice>().backend().SetHeld(held = hidden);
+    if (hidden) {
       std::this_thread::sleep_for(std::chrono::milliseconds(50));
       last = Clock::now();
       continue;
     }
+    const FramebufferSize fb = window.framebufferSize();
     KeepScreenSize(world, fb.width, fb.height);
     const double dt = std::clamp(std::chrono::duration<double>(start - last).count(), 0.0, kLongestFrame);
     last = start;

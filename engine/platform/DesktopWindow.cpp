@@ -143,6 +143,11 @@ bool DesktopWindow::shouldClose() const { return glfwWindowShouldClose(window_) 
 
 void DesktopWindow::RequestClose() { glfwSetWindowShouldClose(window_, GLFW_TRUE); }
 
+bool DesktopWindow::iconified() const {
+  const FramebufferSize fb = framebufferSize();
+  return glfwGetWindowAttrib(window_, GLFW_ICONIFIED) == GLFW_TRUE || fb.width <= 0 || fb.height <= 0;
+}
+
 FramebufferSize DesktopWindow::framebufferSize() const {
   FramebufferSize size;
   glfwGetFramebufferSize(window_, &size.width, &size.height);

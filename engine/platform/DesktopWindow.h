@@ -43,6 +43,8 @@ class DesktopWindow {
   bool shouldClose() const;
   void RequestClose();
   FramebufferSize framebufferSize() const;
+  // Minimised to the task bar (or a framebuffer of no size).
+  bool iconified() const;
   void SwapBuffers();
   // The refresh rate of the monitor the window is mostly on, in Hz; 0 when unknown.
   int refreshRate() const;

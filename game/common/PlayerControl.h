@@ -20,6 +20,8 @@ class PlayerControl : public Component {
   static void Describe(TypeBuilder<PlayerControl>& t);
 
   const std::string& name() const { return name_; }
+  // For controls made at run time from one template ("stage_1", "stage_2", ...).
+  void SetName(const std::string& name) { name_ = name; }
   // The visible text of the control's label, else `label_`.
   std::string Label() const;
   // Whether a press at the middle of the control would click its button now.

@@ -3,16 +3,16 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "engine/io/Store.h"
 #include "engine/ui/Text.h"
 #include "game/flow/GameMain.h"
+#include "game/stage/GameView.h"
 
 namespace vellura {
 
 void GameHome::Describe(TypeBuilder<GameHome>& t) { t.Field("stage_text_", &GameHome::stage_text_); }
 
-std::string GameHome::StageLabel(int stored_stage_index) {
-  const long long level = stored_stage_index < 0 ? 1 : static_cast<long long>(stored_stage_index) + 1;
+std::string GameHome::StageLabel(int stage_index) {
+  const long long level = stage_index < 0 ? 1 : static_cast<long long>(stage_index) + 1;
   return "STAGE " + std::to_string(level);
 }
 
@@ -23,13 +23,21 @@ void GameHome::OnEnable() {
   StartEndHomeCalc();
 }
 
+// The stage being played, numbered as it is: after the last stage the first
+// comes again as "STAGE 1", and a replay shows its own number. Before the
+// build the stage the progress names stands in.
 void GameHome::ShowStageNumber() {
-  if (stage_text_) stage_text_->SetText(StageLabel(world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY)));
+  if (!stage_text_ || !game_main_) return;
+  const GameView& view = *game_main_->GetGameView();
+  stage_text_->SetText(StageLabel(view.built_stage_ >= 0 ? view.built_stage_ : view.ProgressStage()));
 }
 
 // A new wait every frame; the first to finish reports "idle", and the mode change
 // that follows hides this screen, which ends the rest.
-void GameHome::Update() { StartEndHomeCalc(); }
+void GameHome::Update() {
+  ShowStageNumber();
+  StartEndHomeCalc();
+}
 
 void GameHome::StartEndHomeCalc() {
   StartRoutine(WAIT_TIME, [this] { EndHomeCalc(); });

@@ -16,8 +16,8 @@ class GameHome : public ModeScreen {
   static constexpr double WAIT_TIME = 0.4;
 
   static void Describe(TypeBuilder<GameHome>& t);
-  // "STAGE n" for the player: n is the stored progress plus one, the level number.
-  static std::string StageLabel(int stored_stage_index);
+  // "STAGE n" for the player: n is the stage's index plus one.
+  static std::string StageLabel(int stage_index);
 
   void OnEnable() override;
   void Update() override;

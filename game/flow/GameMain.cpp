@@ -4,12 +4,16 @@
 
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
+#include "game/common/ProgressKeys.h"
 #include "game/flow/App.h"
 #include "game/flow/GameMode.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterControll.h"
+#include "game/progress/ProgressBoard.h"
 #include "game/stage/GameView.h"
+#include "game/stage/StageBuilder.h"
+#include "game/stage/StageControll.h"
 
 namespace vellura {
 
@@ -18,6 +22,8 @@ void GameMain::Describe(TypeBuilder<GameMain>& t) { t.Operation("Restart", &Game
 void GameMain::Init() {
   if (isinit_) return;
   isinit_ = true;
+  // Another window's progress never lowers this one's, nor this one's the other's.
+  ProgressKeys::DeclareMergeRules(world().Get<Store>());
   GameObject& self = gameObject();
   black_screen_ = &self.Child("BlackScreen");
   black_screen_->SetActive(true);  // covers the scene until the first game has started
@@ -33,6 +39,8 @@ void GameMain::Init() {
   game_view_->GetHelicopter()->SetGameMode(game_mode_);
   game_view_->GetCharacter()->SetGameMode(game_mode_);
   game_view_->GetDrawLine()->SetGameMode(game_mode_);
+  // The progress board and the stage select are optional: a scene may have none.
+  if (const Ref<ProgressBoard> board = world().FindObjectOfType<ProgressBoard>(true)) board->SetPlayer(this);
 }
 
 void GameMain::ClearAll() {
@@ -47,7 +55,12 @@ void GameMain::StartGame(const CommandIntCallback& _callback) {
   if (_callback) callback_ = _callback;
   Ref<GameMain> self = this;
   restart_func_ = [self, _callback] { self->StartGame(_callback); };
+  counts_ = true;
+  game_mode_->SetPlayedLevel(std::nullopt);
   game_view_->StartStage(ForwardToCallback());
+  // A damaged stage cannot be cleared: the progress moves past it, so the next
+  // start, a retry or the line's going, builds the stage after it.
+  if (!game_view_->stage_fault_.empty()) RaiseStageIndex();
   game_mode_->callback = [self](const std::string& result) { self->OnNormalResult(result); };
   mode_callback_("home");
   black_screen_->SetActive(false);
@@ -59,11 +72,43 @@ void GameMain::StartDevelopGame(int _dev_stage_idx, const CommandIntCallback& _c
   Ref<GameMain> self = this;
   // A restart passes no callback, so it keeps the router's.
   restart_func_ = [self, _dev_stage_idx] { self->StartDevelopGame(_dev_stage_idx, nullptr); };
+  counts_ = false;
+  game_mode_->SetPlayedLevel(std::nullopt);
   game_view_->StartDevelopStage(_dev_stage_idx, ForwardToCallback());
   // Either result brings the developer menu back; the stored progress is untouched.
   game_mode_->callback = [self](const std::string&) { self->app_->StartDevTop(); };
   mode_callback_("play");
   black_screen_->SetActive(false);
+}
+
+void GameMain::PlayStage(int stage) {
+  Init();
+  if (stage == game_view_->ProgressStage()) {
+    StartGame(nullptr);
+  } else {
+    StartReplayGame(stage);
+  }
+}
+
+void GameMain::StartReplayGame(int stage) {
+  ClearAll();
+  Ref<GameMain> self = this;
+  restart_func_ = [self, stage] { self->StartReplayGame(stage); };
+  counts_ = true;
+  game_mode_->SetPlayedLevel(stage + 1);  // its events name the stage it plays
+  game_view_->StartChosenStage(stage, ForwardToCallback());
+  game_mode_->callback = [self, stage](const std::string& result) { self->OnReplayResult(stage, result); };
+  mode_callback_("home");
+  black_screen_->SetActive(false);
+}
+
+void GameMain::OnReplayResult(int stage, const std::string& result) {
+  if (result != "success") return;  // the same replay again
+  world().Get<Store>().Save();      // the stars it won; the progress stays
+  // The restart that follows plays the next stage, as after any clear.
+  const int next = (stage + 1) % game_view_->GetStage()->GetBuilder()->GetStageNum();
+  Ref<GameMain> self = this;
+  restart_func_ = [self, next] { self->PlayStage(next); };
 }
 
 void GameMain::Restart() {

@@ -10,6 +10,7 @@
 #include "engine/core/Ref.h"
 #include "game/common/Callbacks.h"
 #include "game/flow/DebugOverlay.h"
+#include "game/progress/StagePlayer.h"
 #include "game/ui/RunningGame.h"
 
 namespace vellura {
@@ -18,8 +19,9 @@ class App;
 class GameMode;
 class GameObject;
 class GameView;
+class ProgressBoard;
 
-class GameMain : public Component, public RunningGame {
+class GameMain : public Component, public RunningGame, public StagePlayer {
  public:
   static constexpr const char* STAGE_INDEX_KEY = "Stage_Index";
 
@@ -31,6 +33,13 @@ class GameMain : public Component, public RunningGame {
   void StartGame(const CommandIntCallback& _callback);
   void StartDevelopGame(int _dev_stage_idx, const CommandIntCallback& _callback);
   void Restart() override;
+  // A stage picked on the stage select: the one the progress has reached is a
+  // normal game; a cleared one is a replay, whose success leads on to the stage
+  // after it (a replay again while that one is cleared too) and never writes
+  // "Stage_Index".
+  void PlayStage(int stage) override;
+  bool CountsForProgress() const override { return counts_; }
+  void StartReplayGame(int stage);
 
   Ref<GameView> GetGameView() const { return game_view_; }
   Ref<GameMode> GetGameMode() const { return game_mode_; }
@@ -45,6 +54,7 @@ class GameMain : public Component, public RunningGame {
   CommandIntCallback ForwardToCallback();
   void OnNormalResult(const std::string& result);
   void RaiseStageIndex();
+  void OnReplayResult(int stage, const std::string& result);
 
   CommandIntCallback callback_ = NoCommandInt();
   Action restart_func_ = NoAction();
@@ -53,6 +63,7 @@ class GameMain : public Component, public RunningGame {
   Ref<GameView> game_view_;
   Ref<GameMode> game_mode_;
   InterfaceRef<DebugOverlay> debug_ui_;
+  bool counts_ = true;  // false in a developer game
   bool isinit_ = false;
 };
 

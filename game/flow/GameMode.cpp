@@ -106,7 +106,7 @@ void GameMode::SendProgression(ProgressionStatus status) {
   // The level is the stored progress plus one, unwrapped, in developer games too. A
   // negative store builds stage 0 (the stage view has logged it), so it is level 1.
   const int stored = world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY);
-  const int64_t level = static_cast<int64_t>(std::max(stored, 0)) + 1;
+  const int64_t level = played_level_.value_or(static_cast<int64_t>(std::max(stored, 0)) + 1);
   AnalyticsHelper::Of(world()).SendProgressionEvent(status, level);
 }
 

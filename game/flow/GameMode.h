@@ -4,6 +4,7 @@
 // level's progress to analytics. Result screens end through `callback`, which the
 // game main controller sets at each start.
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -58,6 +59,10 @@ class GameMode : public Component, public PlayMode {
   // when there is no such child.
   Ref<GameObject> VisibleChildByName(const std::string& child_name);
 
+  // The level the progression events name: the replayed stage's number in a
+  // replay; empty (the stored progress plus one) otherwise.
+  void SetPlayedLevel(std::optional<int64_t> level) { played_level_ = level; }
+
   Ref<GameMain> game_main_;
   // Result handler of the running game; empty until the first game start.
   CommandCallback callback;
@@ -79,6 +84,7 @@ class GameMode : public Component, public PlayMode {
   Ref<GameFail> game_fail_;
   Ref<Fade> fade_;
   STATE current_state_ = STATE::NONE;
+  std::optional<int64_t> played_level_;
   bool isinit_ = false;
 };
 

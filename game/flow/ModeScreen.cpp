@@ -3,6 +3,7 @@
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
 #include "game/common/GameEvents.h"
+#include "game/ui/UIPointerUtil.h"
 
 namespace vellura {
 
@@ -32,6 +33,10 @@ void ModeScreen::OnButton() {
   ui_->SetActive(true);
 }
 
-bool ModeScreen::PointerWentDown() const { return world().input().GetMouseButtonDown(0); }
+bool ModeScreen::PointerWentDown() const {
+  // A press on a control (settings, stage select) or on an open panel belongs to
+  // it: the player who mutes on the result screen must not also leave it.
+  return world().input().GetMouseButtonDown(0) && !UI::UIPointerUtil::IsPointerOverUIObject(world());
+}
 
 }  // namespace vellura

@@ -31,7 +31,8 @@ class ModeScreen : public Component {
   // Extra set-up of one screen, run once inside Init before the button is wired.
   virtual void InitScreen() {}
   void Report(const std::string& cmd) { callback_(cmd); }
-  // True when the primary pointer went down in this frame.
+  // True when the primary pointer went down in this frame on nothing of the user
+  // interface that takes pointer hits.
   bool PointerWentDown() const;
 
   Ref<GameMain> game_main_;

@@ -18,7 +18,10 @@ void GameSound::Describe(TypeBuilder<GameSound>& t) {
 nlohmann::json GameSound::StateOf(World& world) {
   Ref<GameSound> sound = world.FindObjectOfType<GameSound>(true);
   if (!sound) return nullptr;
-  nlohmann::json state = {{"enabled", SoundSetting::IsEnabled(world.Get<Store>())},
+  const Store& store = world.Get<Store>();
+  nlohmann::json state = {{"enabled", SoundSetting::IsEnabled(store)},
+                          {"music_on", SoundSetting::MusicOn(store)},
+                          {"effects_on", SoundSetting::EffectsOn(store)},
                           {"heard", sound->journal().ToJson()}};
   if (SoundBGMBase* bgm = sound->bgm_.get()) {
     state["music"] = SoundBGMBase::StateName(bgm->bgm_state);
@@ -33,9 +36,7 @@ void GameSound::OnEnable() {
 
 void GameSound::OnDisable() { world().Get<GameEvents>().Unlisten(listener_); }
 
-void GameSound::Start() {
-  if (!SoundSetting::IsEnabled(world().Get<Store>())) SoundSetting::Apply(false, *bgm_, *se_);
-}
+void GameSound::Start() { SoundSetting::ApplyStored(world().Get<Store>(), *bgm_, *se_); }
 
 void GameSound::LateUpdate() { NoteMusicState(); }
 

@@ -15,6 +15,7 @@ namespace vellura {
 void SoundToggle::Describe(TypeBuilder<SoundToggle>& t) {
   t.Field("bgm_", &SoundToggle::bgm_)
       .Field("se_", &SoundToggle::se_)
+      .Field("channel_", &SoundToggle::channel_)
       .Field("on_text_", &SoundToggle::on_text_)
       .Field("off_text_", &SoundToggle::off_text_);
 }
@@ -26,18 +27,38 @@ void SoundToggle::Awake() {
   if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<Text>();
 }
 
-void SoundToggle::OnEnable() { Show(SoundSetting::IsEnabled(world().Get<Store>())); }
+void SoundToggle::OnEnable() { Show(IsOn()); }
+
+bool SoundToggle::IsOn() const {
+  const Store& store = world().Get<Store>();
+  if (channel_ == "music") return SoundSetting::MusicOn(store);
+  if (channel_ == "effects") return SoundSetting::EffectsOn(store);
+  return SoundSetting::IsEnabled(store);
+}
 
 void SoundToggle::Toggle() {
-  Store& store = world().Get<Store>();
-  const bool enabled = !SoundSetting::IsEnabled(store);
-  SoundSetting::Remember(store, enabled);
-  Show(enabled);
-  SoundSetting::Apply(enabled, *bgm_, *se_);
+  const bool on = !IsOn();
+  Set(on);
+  Show(on);
   GameEvents& events = world().Get<GameEvents>();
-  events.Emit(enabled ? "sound_on" : "sound_off");
-  // Heard only when sound has just come on: the click confirms it.
+  // "sound_on" brings the music back while a game wants it.
+  if (channel_ != "effects") events.Emit(on ? "sound_on" : "sound_off");
+  // Heard only while effects are on: the click confirms them.
   events.Emit("button");
+}
+
+void SoundToggle::Set(bool on) {
+  Store& store = world().Get<Store>();
+  if (channel_ == "music") {
+    SoundSetting::RememberMusic(store, on);
+    bgm_->SetEnableBgm(on);
+  } else if (channel_ == "effects") {
+    SoundSetting::RememberEffects(store, on);
+    se_->SetEnableSe(on);
+  } else {
+    SoundSetting::Remember(store, on);
+    SoundSetting::Apply(on, *bgm_, *se_);
+  }
 }
 
 void SoundToggle::Show(bool enabled) {

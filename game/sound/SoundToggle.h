@@ -1,12 +1,13 @@
 #pragma once
-// The player's sound switch on the in-game UI: a click turns music and effects
-// off or on together, shows the new setting on its label and remembers it in the
-// store (SoundSetting). Turning sound on brings the music back if a game is on.
+// A sound switch of the player: a click turns its channel off or on, shows the
+// new setting on its label and remembers it in the store (SoundSetting). The
+// channel is "music", "effects", or empty for both together. Music coming on
+// comes back at once if a game is on.
 //
 // It sits on an object with a Button, which it listens to, and shows the setting
 // on the Text of its child "Label" when there is one:
-//   {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE",
-//    "on_text_": "SOUND ON", "off_text_": "SOUND OFF"}
+//   {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE", "channel_": "music",
+//    "on_text_": "MUSIC ON", "off_text_": "MUSIC OFF"}
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -25,14 +26,18 @@ class SoundToggle : public Component {
   void Awake() override;
   void OnEnable() override;
   void Toggle();
+  // The channel's stored setting.
+  bool IsOn() const;
 
   Ref<SoundBGMBase> bgm_;
   Ref<SoundSEBase> se_;
+  std::string channel_;
   std::string on_text_;
   std::string off_text_;
 
  private:
   void Show(bool enabled);
+  void Set(bool on);
 
   Ref<Text> label_;
 };

@@ -13,6 +13,7 @@
 #include "game/stage/StageBuilder.h"
 #include "game/stage/StageControll.h"
 #include "game/ui/GameUI.h"
+#include "game/ui/Notice.h"
 
 namespace vellura {
 namespace {
@@ -40,6 +41,7 @@ void GameView::Init() {
   stage_control_ = &self.Child("StageControl").Require<StageControll>();
   draw_line_ = &self.Child("DrawLine").Require<DrawLine>();
   game_ui_ = &self.Child("GameUI").Require<GameUI>();
+  notice_ = world().FindObjectOfType<Notice>(true);
 
   heli_control_->SetGameView(this);
   chara_control_->SetGameView(this);
@@ -82,6 +84,19 @@ void GameView::StartDevelopStage(int _dev_stage_idx, CommandIntCallback _callbac
   Build(dev_stage_idx);
 }
 
+void GameView::StartChosenStage(int stage, CommandIntCallback _callback) {
+  if (_callback) callback_ = std::move(_callback);
+  ClearAll();
+  Build(stage);
+}
+
+int GameView::ProgressStage() const {
+  const int stored = world().Get<Store>().GetInt(kStageIndexKey);
+  // Before the stage entry is first cleared it has no builder, so no count yet.
+  const StageBuilder* builder = stage_control_ ? stage_control_->GetBuilder().get() : nullptr;
+  return stored < 0 ? 0 : WrapInto(stored, builder != nullptr ? builder->GetStageNum() : 0);
+}
+
 int GameView::ChooseStage(int stage_count) {
   const int stored = world().Get<Store>().GetInt(kStageIndexKey);
   if (stored < 0) {
@@ -101,9 +116,17 @@ int GameView::WrapDevelopStage(int stage_count) {
 }
 
 void GameView::Build(int stage_index) {
-  stage_control_->GetBuilder()->Create(stage_index);
-  built_stage_ = stage_index;
+  StageBuilder& builder = *stage_control_->GetBuilder();
+  stage_fault_ = builder.Create(stage_index) ? "" : builder.StageFault(stage_index);
+  built_stage_ = stage_fault_.empty() ? stage_index : -1;
   log().Info(std::string(kSheetLog) + std::to_string(stage_index));
+  if (stage_fault_.empty() || !notice_) return;
+  // Nothing to play: the line tells the player, and its going starts the game
+  // again, which builds the stage after this one.
+  InterfaceRef<RunningGame> game = game_main_;
+  notice_->Show(notice_->damaged_stage_text_, [game] {
+    if (game) game->Restart();
+  });
 }
 
 }  // namespace vellura

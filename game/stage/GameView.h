@@ -3,6 +3,8 @@
 // on its children once, gives them a back-reference to itself, resets all of them
 // before every stage, picks the stage to build and has the stage builder build it.
 // The controllers reach one another through it.
+#include <string>
+
 #include "engine/core/Component.h"
 #include "engine/core/InterfaceRef.h"
 #include "engine/core/Ref.h"
@@ -21,6 +23,7 @@ class DrawLine;
 class GameUI;
 class HelicopterControll;
 class MapData;
+class Notice;
 class StageControll;
 
 class GameView : public Component, public PlayStage, public GameUIHost {
@@ -37,6 +40,11 @@ class GameView : public Component, public PlayStage, public GameUIHost {
   void StartStage(CommandIntCallback _callback);
   // Builds the given stage; a negative number keeps the previous developer stage.
   void StartDevelopStage(int _dev_stage_idx, CommandIntCallback _callback);
+  // Builds `stage` (0 .. stage count - 1) for a replay; neither the stored
+  // progress nor the developer stage is touched.
+  void StartChosenStage(int stage, CommandIntCallback _callback);
+  // The stage a normal game builds now, without a log line.
+  int ProgressStage() const;
 
   void SetGameMain(InterfaceRef<RunningGame> obj) { game_main_ = obj; }
   InterfaceRef<RunningGame> GetGameMain() const override { return game_main_; }
@@ -67,11 +75,14 @@ class GameView : public Component, public PlayStage, public GameUIHost {
   Ref<StageControll> stage_control_;
   Ref<DrawLine> draw_line_;
   Ref<GameUI> game_ui_;
+  Ref<Notice> notice_;     // the line over the field; scenes without one tell nothing
   Ref<MapData> map_data_;  // declared for the map tools; the stage view never uses it
   bool isinit_ = false;
   // The stage the last start built (normal or developer), -1 before any and while
   // none is (cleared, or its build failed); for state dumps.
   int built_stage_ = -1;
+  // Why the stage the last start picked cannot be played; empty when it can.
+  std::string stage_fault_;
 
  private:
   // The stored "Stage_Index" brought into 0 .. stage count - 1.

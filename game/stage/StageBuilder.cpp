@@ -1,8 +1,10 @@
 #include "game/stage/StageBuilder.h"
 
 #include <stdexcept>
+#include <string_view>
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/SceneFaults.h"
 #include "engine/core/World.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
@@ -32,17 +34,60 @@ void StageBuilder::Init() {
   obj_name_map_.clear();
   obj_name_map_[kBuildingTemplate] = 0;
   stage_controll_ = &self.Require<StageControll>();
-  if (stage_info_.empty()) GatherStageRecords();
+  if (stage_info_.empty()) {
+    GatherStageRecords();
+  } else {
+    for (int i = 0; i < GetStageNum() && i < object_->childCount(); ++i)
+      stage_objects_.push_back(&object_->GetChild(i));
+    stage_fault_.assign(stage_info_.size(), "");
+  }
   isinit_ = true;
 }
 
 void StageBuilder::GatherStageRecords() {
-  // Each stage file carries its record on its scenery object; the stage's index
-  // is the object's place under "Object".
-  for (int i = 0; i < object_->childCount(); ++i) {
+  const int count = object_->childCount();
+  stage_info_.assign(static_cast<size_t>(count), StageInfo());
+  stage_objects_.assign(static_cast<size_t>(count), nullptr);
+  stage_fault_.assign(static_cast<size_t>(count), "");
+  for (int i = 0; i < count; ++i) {
     GameObject& stage = object_->GetChild(i);
-    stage_info_.push_back(stage.Require<StageRecord>().stage_info_);
+    const int index = StageIndexOf(stage.name());
+    if (index < 0 || index >= count || stage_objects_[static_cast<size_t>(index)])
+      throw EngineError("StageBuilder: " + stage.Path() + ": stages are named Stage01 to Stage" +
+                        (count < 10 ? "0" : "") + std::to_string(count) + ", each once");
+    stage_objects_[static_cast<size_t>(index)] = &stage;
+    ReadStage(stage, index);
   }
+}
+
+void StageBuilder::ReadStage(GameObject& stage, int stage_index) {
+  std::string& fault = stage_fault_[static_cast<size_t>(stage_index)];
+  const SceneFaults& faults = world().Get<SceneFaults>();
+  if (const std::string* error = faults.Find(stage.Path())) {
+    fault = *error;
+    return;
+  }
+  const Ref<StageRecord> record = stage.GetComponent<StageRecord>();
+  const std::string where = faults.FileOf(stage.Path()) + ": " + stage.Path();
+  if (!record) {
+    fault = where + ": no StageRecord";
+  } else if (record->stage_info_.heli_info_.empty()) {
+    fault = where + ": StageRecord.stage_info_.heli_info_: a stage needs a helicopter";
+  } else {
+    stage_info_[static_cast<size_t>(stage_index)] = record->stage_info_;
+  }
+}
+
+// "Stage01" is stage 0; anything else names no stage.
+int StageBuilder::StageIndexOf(const std::string& name) {
+  constexpr std::string_view kPrefix = "Stage";
+  if (name.size() <= kPrefix.size() || name.size() > kPrefix.size() + 4 || name.rfind(kPrefix, 0) != 0) return -1;
+  int number = 0;
+  for (size_t i = kPrefix.size(); i < name.size(); ++i) {
+    if (name[i] < '0' || name[i] > '9') return -1;
+    number = number * 10 + (name[i] - '0');
+  }
+  return number - 1;
 }
 
 void StageBuilder::ClearAll() {
@@ -51,16 +96,22 @@ void StageBuilder::ClearAll() {
   for (int i = 0; i < object_->childCount(); ++i) object_->GetChild(i).SetActive(false);
 }
 
-void StageBuilder::Create(int stage_index) {
-  if (stage_index < 0 || stage_index >= GetStageNum() || stage_index >= object_->childCount())
+bool StageBuilder::Create(int stage_index) {
+  if (stage_index < 0 || stage_index >= GetStageNum() || stage_index >= static_cast<int>(stage_objects_.size()))
     throw std::out_of_range("stage " + std::to_string(stage_index) + " is out of range (" +
                             std::to_string(GetStageNum()) + " stages)");
+  if (!StageFault(stage_index).empty()) {
+    log().Error("stage " + std::to_string(stage_index) +
+                " is damaged and cannot be played: " + StageFault(stage_index));
+    return false;
+  }
   StageInfo& info = stage_info_.at(static_cast<size_t>(stage_index));
-  object_->GetChild(stage_index).SetActive(true);
+  stage_objects_[static_cast<size_t>(stage_index)]->SetActive(true);
   game_view_->GetHelicopter()->Create(info.heli_info_);
   game_view_->GetCharacter()->Create(info.chara_info_);
   PlaceBuildings(info);
   if (!info.prior_line_info_.empty()) game_view_->GetDrawLine()->SettingPrior(info.prior_line_info_, stage_index);
+  return true;
 }
 
 void StageBuilder::PlaceBuildings(const StageInfo& info) {

@@ -8,8 +8,14 @@
 // (child i is the scenery of stage i).
 //
 // The records are `stage_info_` when it is authored; when it is left empty, each
-// child of "Object" carries its own record in a StageRecord, and Init gathers them
-// in child order, so each stage lives in one small file with its scenery.
+// child of "Object" carries its own record in a StageRecord, so each stage lives
+// in one small file with its scenery. Init matches each child to its stage by the
+// name written in it, "Stage01" for stage 0, never by its place in the list.
+//
+// A damaged stage costs only itself: a stage file the scene could not build (it
+// stands as an empty object, see SceneLoader's "as"), a child without a record or a
+// record without helicopters keeps its number, and Create gives one error line
+// naming the file and the place and builds nothing.
 #include <map>
 #include <string>
 #include <vector>
@@ -37,8 +43,10 @@ class StageBuilder : public Component {
   // stage's scenery hidden.
   void ClearAll();
   // Builds stage `stage_index` (0 .. GetStageNum() - 1; anything else throws
-  // std::out_of_range).
-  void Create(int stage_index);
+  // std::out_of_range). False, with one error line, for a damaged stage.
+  bool Create(int stage_index);
+  // Why stage `stage_index` cannot be played; empty when it can.
+  const std::string& StageFault(int stage_index) const { return stage_fault_.at(static_cast<size_t>(stage_index)); }
   int GetStageNum() const { return static_cast<int>(stage_info_.size()); }
   void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }
 
@@ -50,9 +58,13 @@ class StageBuilder : public Component {
   Ref<StageControll> stage_controll_;
   Ref<GameView> game_view_;
   bool isinit_ = false;
+  std::vector<Ref<GameObject>> stage_objects_;  // by stage index
+  std::vector<std::string> stage_fault_;        // by stage index; empty for a stage that plays
 
  private:
   void GatherStageRecords();
+  void ReadStage(GameObject& stage, int stage_index);
+  static int StageIndexOf(const std::string& name);
   void PlaceBuildings(const StageInfo& info);
 };
 

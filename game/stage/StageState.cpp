@@ -65,6 +65,7 @@ void StageState::AddTo(World& world, nlohmann::json& dump) {
   dump["stage"] = view->built_stage_ >= 0 ? Json(view->built_stage_) : Json(nullptr);
   dump["helicopters"] = Helicopters(*view, camera);
   dump["people"] = People(*view, camera);
+  dump["stage_error"] = view->stage_fault_.empty() ? Json(nullptr) : Json(view->stage_fault_);
 }
 
 }  // namespace vellura

@@ -4,6 +4,8 @@
 #include "game/ui/ClickDetector.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HomeUI.h"
+#include "game/ui/Notice.h"
+#include "game/ui/SettingSwitch.h"
 
 namespace vellura {
 
@@ -12,6 +14,8 @@ void RegisterGameUiComponents() {
   r.Add<GameUI>("GameUI");
   r.Add<HomeUI>("HomeUI");
   r.Add<ClickDetector>("ClickDetector");
+  r.Add<SettingSwitch>("SettingSwitch");
+  r.Add<Notice>("Notice");
 }
 
 }  // namespace vellura

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "engine/core/Error.h"
+#include "engine/core/JsonReader.h"
 
 namespace vellura::AppScript::Data {
 
@@ -17,7 +18,9 @@ std::string SpriteTableFile::ReadFile(const std::string& path) {
 
 Json SpriteTableFile::ParseJson(const std::string& text, const std::string& file_name) {
   try {
-    return Json::parse(text);
+    return JsonReader::Parse(text);
+  } catch (const JsonTooDeep& e) {
+    throw SceneError(file_name + ": " + e.what());
   } catch (const Json::parse_error& e) {
     throw SceneError(file_name + ": not JSON (" + e.what() + ")");
   }

@@ -51,6 +51,11 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
       {"--headless --wat", "unknown argument '--wat'"},
       {"--headless --safe-area 0,0,1080", "--safe-area needs X,Y,W,H in pixels"},
       {"--headless --input " + dir + "/missing.jsonl", "missing.jsonl: cannot be read"},
+      {"--headless --input " + dir, dir + ": a folder, not a replay file"},
+      // Opens, but every read fails (EIO), even for root.
+      {"--headless --input /proc/self/mem", "/proc/self/mem: cannot be read"},
+      {"--headless --input ''", "--input needs a name"},
+      {"--headless --save-dir ''", "--save-dir needs a name"},
       {"--headless --input " + dir + "/bad.jsonl", "bad.jsonl: line 2: unknown type 'jump'"},
       {"--headless --input " + dir + "/back.jsonl", "line 2: frames must not go backwards"},
       {"--headless --data " + dir + "/nowhere", "no such data folder"},

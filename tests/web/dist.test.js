@@ -12,7 +12,7 @@ const zlib = require('node:zlib');
 const { after, before, describe, test } = require('node:test');
 
 const { launchBrowser } = require('./browser');
-const { GamePage } = require('./game_page');
+const { GamePage, logPolicyBreaches } = require('./game_page');
 const { PHONE, playStage1ByTouch } = require('./stage1');
 
 const ROOT = path.resolve(__dirname, '../..');
@@ -51,9 +51,7 @@ function serveStatic(dir) {
 // Sends `policy` with the page itself and logs each breach of it to the console.
 function underPolicy(policy) {
   return async (context, page) => {
-    await context.addInitScript(() => {
-      document.addEventListener('securitypolicyviolation', (e) => console.log(`csp: refused ${e.blockedURI} (${e.violatedDirective})`));
-    });
+    await logPolicyBreaches(context);
     await page.route('**/*', async (route) => {
       if (route.request().resourceType() !== 'document') return route.continue();
       const response = await route.fetch();

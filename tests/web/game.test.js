@@ -13,9 +13,9 @@ const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
 const { launchBrowser } = require('./browser');
-const { GamePage } = require('./game_page');
+const { GamePage, logPolicyBreaches } = require('./game_page');
 const { PHONE, playStage1ByTouch, strokePixels } = require('./stage1');
-const { createServer, listen } = require('../../web/serve');
+const { createServer, listen } = require('../../web/server/serve');
 
 const ROOT = path.resolve(__dirname, '../..');
 const SITE = path.resolve(process.env.VELLURA_WEB_SITE || path.join(ROOT, 'build/web/site'));
@@ -54,7 +54,9 @@ after(async () => {
 
 describe('the browser build', { timeout: 600_000 }, () => {
   test('plays stage 1 by touch, keeps the progress in localStorage and builds stage 2 after a reload', async () => {
-    await playStage1ByTouch(browser, url, SHOTS);
+    // Under the server's own Content-Security-Policy, which nothing of the page breaks.
+    const log = await playStage1ByTouch(browser, url, SHOTS, logPolicyBreaches);
+    assert.deepEqual(log.filter((line) => /^csp: |^service worker: /.test(line)), []);
   });
 
   test('plays stage 1 with the mouse', async () => {
@@ -116,6 +118,43 @@ describe('the browser build', { timeout: 600_000 }, () => {
     }
   });
 
+  // Tab A clears stage 1 while tab B, opened before, still holds stage 0 and then
+  // switches the music off: neither save erases the other's, B takes A's progress
+  // in through the storage event, and after a reload both keys are there.
+  test('two tabs of one origin keep each other\'s progress and settings', async () => {
+    const context = await browser.newContext(PHONE);
+    try {
+      const a = await GamePage.openIn(context, url);
+      const b = await GamePage.openIn(context, url);
+      await a.waitForStage(0);
+      await b.waitForStage(0);
+      // A key tab A never hears of (a page's own write fires no storage event in it):
+      // its save must merge with what is stored, not write its own map alone.
+      await a.page.evaluate(() => window.localStorage.setItem('vellura.store', '{"Best": 3}'));
+      const drawable = await a.waitUntilDrawable();
+      await a.touchStroke(strokePixels(drawable));
+      await a.waitForMode('SUCCESS');
+      await a.tap();
+      await a.waitForStoredStage(1);
+      const seen = await b.until('tab B to take in tab A\'s progress', (s) => s && s.stage_index === 1);
+      assert.equal(seen.stage, 0, 'tab B still shows the stage it built');
+
+      await b.waitUntilDrawable();
+      await b.tapControl('settings');
+      await b.tapControl('music');
+      await b.until('tab B to switch the music off', (s) => s && s.sound.music_on === false);
+      assert.deepEqual(await b.storedValues(), { Best: 3, Music_Enabled: 0, Stage_Index: 1 });
+
+      await a.reload();
+      const after = await a.waitForStage(1);
+      assert.equal(after.state.sound.music_on, false, 'tab A reloaded keeps tab B\'s setting');
+      assert.equal(after.state.errors, 0);
+      assert.deepEqual([...a.errors, ...b.errors], []);
+    } finally {
+      await context.close();
+    }
+  });
+
   test('plays where localStorage is refused (a private window), keeping the progress in memory', async () => {
     const refuse = (context) => context.addInitScript(() => {
       Object.defineProperty(window, 'localStorage', {
@@ -170,6 +209,35 @@ describe('the browser build', { timeout: 600_000 }, () => {
       assert.ok(pixels, 'the page was told of a first frame');
       const lit = pixels.filter(([r, g, b]) => r + g + b > 60);
       assert.ok(lit.length >= 3, `the first frame shown is the scene, not black: ${JSON.stringify(pixels)}`);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('tells once, in a line on screen, that a full storage cannot keep the progress', async () => {
+    const full = (context) => context.addInitScript(() => {
+      Storage.prototype.setItem = () => { throw new DOMException('The quota has been exceeded.', 'QuotaExceededError'); };
+    });
+    const game = await GamePage.open(browser, url, PHONE, full);
+    try {
+      await game.waitForStage(0);
+      const state = await game.waitUntilDrawable();
+      assert.equal(state.notice, null);
+      await game.touchStroke(strokePixels(state));
+      await game.waitForMode('SUCCESS');
+      await game.tap();  // the progress is saved here, and the save fails
+      const told = await game.until('the line that progress cannot be kept', (s) => s && s.notice !== null);
+      assert.match(told.notice, /cannot be kept/);
+      await game.until('the next stage under the line', (s) => s && s.notice !== null && s.stage === 1 && s.mode === 'IDLE');
+      await game.page.screenshot({ path: path.join(SHOTS, 'storage-full.png') });
+      const next = await game.until('the line to go', (s) => s && s.notice === null && s.stage === 1);
+      assert.equal(next.stage_index, 1, 'the progress is kept in memory');
+      await game.tapControl('settings');
+      await game.tapControl('music');  // another save that fails
+      await game.until('the music to go off', (s) => s && s.sound.music_on === false);
+      const after = await game.waitFrames(30);
+      assert.equal(after.notice, null, 'told once');
+      assert.equal(after.errors, 1, 'one error line for the run of failed saves');
     } finally {
       await game.close();
     }

@@ -9,7 +9,11 @@ const STEP_PIXELS = 24;  // game pixels the finger moves between frames
 class GamePage {
   // `prepare(context, page)` runs before the page loads (a notch to emulate, say).
   static async open(browser, url, device, prepare = null) {
-    const context = await browser.newContext(device);
+    return GamePage.openIn(await browser.newContext(device), url, prepare);
+  }
+
+  // A page in a context of the caller's: pages of one context share an origin's storage.
+  static async openIn(context, url, prepare = null) {
     const page = await context.newPage();
     const game = new GamePage(context, page);
     if (prepare) await prepare(context, page);
@@ -93,6 +97,11 @@ class GamePage {
     return this.until(`${n} frames`, (s) => s && s.frame >= start + n);
   }
 
+  // The store as this page's localStorage holds it now (null when there is none).
+  storedValues() {
+    return this.page.evaluate(() => JSON.parse(window.localStorage.getItem('vellura.store')));
+  }
+
   waitForStoredStage(n) {
     return this.page.waitForFunction((want) => {
       try {
@@ -130,13 +139,27 @@ class GamePage {
     await drag.up();
   }
 
-  async tap() {
+  async tap() { await this.touchAt(await this.canvasCentre()); }
+
+  // A finger on a page point for two frames.
+  async touchAt(p) {
     const finger = new TouchFinger(this);
-    const p = await this.canvasCentre();
     await finger.press(p);
     await this.waitFrames(2);
     await finger.release();
+    await this.waitFrames(2);
   }
+
+  // A tap by touch on the middle of a control the state lists under "buttons".
+  async tapControl(name) {
+    const state = await this.until(`the control ${name}`, (s) => s && s.buttons.some((b) => b.name === name));
+    const [x, y, w, h] = state.buttons.find((b) => b.name === name).rect;
+    await this.touchAt(await this.toPage([x + w / 2, y + h / 2]));
+  }
+
+  async controls() { return (await this.state()).buttons.map((b) => b.name); }
+
+  stored() { return this.page.evaluate(() => JSON.parse(window.localStorage.getItem('vellura.store') || '{}')); }
 
   async click() {
     const p = await this.canvasCentre();
@@ -213,4 +236,12 @@ class MouseButton {
   release() { return this.mouse.up(); }
 }
 
-module.exports = { GamePage };
+// Logs each breach of the page's Content-Security-Policy to its console as
+// "csp: refused ...", where a test can look for it.
+function logPolicyBreaches(context) {
+  return context.addInitScript(() => {
+    document.addEventListener('securitypolicyviolation', (e) => console.log(`csp: refused ${e.blockedURI} (${e.violatedDirective})`));
+  });
+}
+
+module.exports = { GamePage, logPolicyBreaches };

@@ -42,6 +42,24 @@ EM_JS(char*, StorageCopy, (const char* key, const char* aside), {
   }
 });
 
+// Keeps the newest text another tab stored under `key`, for TakeOutsideChange.
+EM_JS(void, StorageListen, (const char* key), {
+  var name = UTF8ToString(key);
+  Module.velluraOutsideStore = Module.velluraOutsideStore || {};
+  window.addEventListener('storage', function(e) {
+    if (e.key === name && e.newValue !== null) Module.velluraOutsideStore[name] = e.newValue;
+  });
+});
+
+// The text kept by the listener since the last call, or null.
+EM_JS(char*, StorageTakeOutside, (const char* key), {
+  var name = UTF8ToString(key);
+  var text = Module.velluraOutsideStore && Module.velluraOutsideStore[name];
+  if (text === undefined || text === null) return 0;
+  delete Module.velluraOutsideStore[name];
+  return allocateUTF8(text);
+});
+
 struct Free {
   void operator()(char* p) const { std::free(p); }
 };
@@ -49,17 +67,30 @@ using JsString = std::unique_ptr<char, Free>;
 
 }  // namespace
 
-std::optional<std::string> LocalStorageBackend::Read() {
+LocalStorageBackend::LocalStorageBackend(std::string key) : key_(std::move(key)) { StorageListen(key_.c_str()); }
+
+StoredText LocalStorageBackend::Read() {
+  // Storage that refuses to be read (a private window) refuses writes as well, so
+  // it reads as no store: nothing can be overwritten, and the saves report it.
   const JsString text(StorageRead(key_.c_str()));
-  if (!text) return std::nullopt;
-  return std::string(text.get());
+  if (!text) return {};
+  return {StoredText::State::kText, std::string(text.get()), ""};
 }
 
-bool LocalStorageBackend::Write(const std::string& text, std::string& error) {
-  const JsString why_not(StorageWrite(key_.c_str(), text.c_str()));
+bool LocalStorageBackend::Update(const Merge& merge, std::string& error) {
+  // Read, merge and write in one go: no other tab's script runs in between here.
+  const std::optional<std::string> text = merge(Read());
+  if (!text) return true;
+  const JsString why_not(StorageWrite(key_.c_str(), text->c_str()));
   if (!why_not) return true;
   error = why_not.get();
   return false;
+}
+
+std::optional<std::string> LocalStorageBackend::TakeOutsideChange() {
+  const JsString text(StorageTakeOutside(key_.c_str()));
+  if (!text) return std::nullopt;
+  return std::string(text.get());
 }
 
 std::string LocalStorageBackend::KeepAside() {

@@ -1,17 +1,42 @@
 #include "engine/platform/web/WebPlatform.h"
 
+#include <emscripten/emscripten.h>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "engine/platform/DisplayError.h"
 #include "engine/platform/web/LocalStorageBackend.h"
 #include "engine/platform/web/WebRunner.h"
+#include "engine/ui/BackGesture.h"
+#include "engine/ui/Vibration.h"
 
 namespace vellura {
 
 namespace {
 
 constexpr const char* kDataDir = "/data";  // where engine/platform/CMakeLists.txt packs data/
+
+EM_JS(int, CanVibrate, (), { return navigator.vibrate ? 1 : 0; });
+
+EM_JS(void, Vibrate, (int milliseconds), {
+  try {
+    navigator.vibrate(milliseconds);
+  } catch (e) {
+  }
+});
+
+// An open panel has a history entry of its own, so the back gesture pops it
+// (and the game closes the panel) instead of leaving the page. A panel closed
+// in the game takes its entry back without closing anything more.
+EM_JS(void, KeepPanelHistory, (int open), {
+  if (open) {
+    history.pushState({velluraPanel : true}, document.title);
+  } else if (history.state && history.state.velluraPanel) {
+    Module['velluraPopping'] = true;
+    history.back();
+  }
+});
 
 }  // namespace
 
@@ -31,6 +56,8 @@ std::optional<PlatformSurface> WebPlatform::OpenSurface() {
 void WebPlatform::UseServices(World& world, bool sound) {
   world.Get<Store>().UseBackend(std::make_unique<LocalStorageBackend>());
   if (sound) world.Get<AudioDevice>().OpenDevice();
+  if (CanVibrate()) world.Get<Vibration>().SetPulser([](int milliseconds) { Vibrate(milliseconds); });
+  world.Get<BackGesture>().SetListener([](bool open) { KeepPanelHistory(open ? 1 : 0); });
 }
 
 // The canvas belongs to the page from here on, as the loop does.

@@ -15,6 +15,7 @@
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlRenderer.h"
+#include "engine/ui/BackGesture.h"
 
 namespace vellura {
 namespace {
@@ -30,6 +31,40 @@ EM_JS(void, ResumeAudioContexts, (), {
     var context = AL.contexts[id] && AL.contexts[id].audioCtx;
     if (context && context.state === 'suspended') context.resume();
   }
+});
+
+// A hidden page stops: no frame runs, so no game time passes, and the audio
+// that was playing is suspended until the page shows again.
+EM_JS(void, WatchPage, (), {
+  Module['velluraBack'] = false;
+  window.addEventListener('popstate', function() {
+    if (Module['velluraPopping']) {
+      Module['velluraPopping'] = false;
+      return;
+    }
+    Module['velluraBack'] = true;
+  });
+  var held = [];
+  document.addEventListener('visibilitychange', function() {
+    var contexts = typeof AL === 'undefined' || !AL.contexts ? [] : Object.values(AL.contexts);
+    if (document.hidden) {
+      held = contexts.map(function(c) { return c && c.audioCtx; }).filter(function(a) {
+        return a && a.state === 'running';
+      });
+      held.forEach(function(a) { a.suspend(); });
+    } else {
+      held.forEach(function(a) { a.resume(); });
+      held = [];
+    }
+  });
+});
+
+EM_JS(int, PageHidden, (), { return document.hidden ? 1 : 0; });
+
+EM_JS(int, TakeBackGesture, (), {
+  var back = Module['velluraBack'];
+  Module['velluraBack'] = false;
+  return back ? 1 : 0;
 });
 
 EM_JS(void, TellPageFirstFrame, (), {
@@ -116,6 +151,11 @@ void KeepFrameRate(WebLoop& loop, double seconds) {
 
 void Step(WebLoop& loop) {
   const double now = emscripten_get_now();
+  if (PageHidden()) {
+    loop.last_ms = now;  // the time hidden is no game time
+    return;
+  }
+  if (TakeBackGesture()) loop.world.Get<BackGesture>().Request();
   const double seconds = (now - loop.last_ms) / 1000.0;
   const double dt = std::clamp(seconds, 0.0, kLongestFrame);
   loop.last_ms = now;
@@ -163,6 +203,7 @@ int RunWeb(World& world, WebCanvas& canvas, RunOptions options) {
   }
   world.Get<ScreenDrawList>().SetRecording(true);
   loop->pointer.OnGesture([] { ResumeAudioContexts(); });
+  WatchPage();
   KeepScreen(*loop);
   emscripten_set_main_loop_arg(&Frame, loop, 0, EM_TRUE);
   return 0;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/SceneFaults.h"
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
@@ -84,6 +85,85 @@ TEST_F(SceneLoaderTest, BadScenesFailWithAMessageNamingFileObjectAndField) {
     ASSERT_FALSE(error.empty()) << c.scene;
     for (const char* m : c.mentions) EXPECT_NE(error.find(m), std::string::npos) << error << " lacks " << m;
   }
+}
+
+// Nesting 100,000 deep, in the scene and in a file it includes, is a clear error
+// rather than a stack overflow (the parser would take it; copying, printing and
+// reading it into fields recurse).
+TEST_F(SceneLoaderTest, FilesNestedFarTooDeepFailWithAClearError) {
+  constexpr int kDepth = 100000;
+  const std::string arrays = std::string(kDepth, '[') + std::string(kDepth, ']');
+  std::string objects;
+  for (int i = 0; i < kDepth; ++i) objects += "{\"a\": ";
+  objects += "1" + std::string(kDepth, '}');
+  std::ofstream(dir + "/deep_arrays.json") << arrays;
+  std::ofstream(dir + "/deep_objects.json") << objects;
+  const std::pair<std::string, const char*> cases[] = {
+      {R"({"objects": )" + arrays + "}", "scene.json"},
+      {R"({"objects": [{"name": "S", "children": [{"include": "deep_arrays.json"}]}]})", "deep_arrays.json"},
+      {R"({"objects": [{"name": "S", "children": [{"include": "deep_objects.json"}]}]})", "deep_objects.json"},
+  };
+  for (const auto& [scene, file] : cases) {
+    world = MakeWorld();
+    const std::string error = LoadError(scene);
+    EXPECT_NE(error.find(file), std::string::npos) << error;
+    EXPECT_NE(error.find("nested deeper than"), std::string::npos) << error;
+  }
+}
+
+// An include with "as" that cannot be built leaves an empty inactive object of
+// that name in its place, the error kept under its path; the rest of the scene,
+// the object after it included, loads where it stands.
+TEST_F(SceneLoaderTest, AnIncludeTheSceneCanDoWithoutCostsOnlyItsOwnObject) {
+  constexpr int kDepth = 100000;
+  const std::pair<std::string, const char*> cases[] = {
+      {"[]", "expected one object named \"B\""},
+      {R"([{"name": "B"}])", "expected one object named \"B\""},
+      {R"({"name": "C"})", "expected one object named \"B\""},
+      {R"({"name": "B",)", "not valid JSON"},
+      {std::string(kDepth, '[') + std::string(kDepth, ']'), "nested deeper than"},
+      {R"({"name": "B", "children": [{"name": "X", "components": [{"type": "Nope"}]}]})", "unknown component type"},
+      {R"({"name": "B", "components": [{"type": "Probe", "target_": "A/Ghost"}]})", "'A/Ghost' names nothing"},
+  };
+  for (const auto& [text, why] : cases) {
+    SCOPED_TRACE(why);
+    world = MakeWorld();
+    std::ofstream(dir + "/b.json") << text;
+    std::ofstream(dir + "/c.json") << R"({"name": "C", "components": [{"type": "Probe", "label_": "c"}]})";
+    Load(R"({"objects": [{"name": "A", "children": [
+      {"name": "Before"}, {"include": "b.json", "as": "B"}, {"include": "c.json", "as": "C"}]}]})");
+    GameObject& a = world->Child("A");
+    ASSERT_EQ(a.childCount(), 3);
+    GameObject& b = a.GetChild(1);
+    EXPECT_EQ(b.name(), "B");
+    EXPECT_FALSE(b.activeSelf());
+    EXPECT_EQ(b.childCount(), 0);
+    EXPECT_FALSE(b.GetComponent<Probe>());
+    const std::string* error = world->Get<SceneFaults>().Find("A/B");
+    ASSERT_NE(error, nullptr);
+    EXPECT_NE(error->find("b.json"), std::string::npos) << *error;
+    EXPECT_NE(error->find(why), std::string::npos) << *error;
+    EXPECT_EQ(a.GetChild(2).Require<Probe>().label_, "c");
+    EXPECT_EQ(world->Get<SceneFaults>().Find("A/C"), nullptr);
+  }
+}
+
+// A reference into an object that stands in for a damaged file fails the object
+// that holds it, when that too can be done without (a stage and its pre-drawn lines).
+TEST_F(SceneLoaderTest, AReferenceIntoAStandInCostsTheObjectThatHoldsIt) {
+  std::ofstream(dir + "/lines.json") << "garbage";
+  std::ofstream(dir + "/stage.json")
+      << R"({"name": "Stage", "components": [{"type": "Probe", "target_": "Lines/Red"}]})";
+  std::ofstream(dir + "/next.json") << R"({"name": "Next", "components": [{"type": "Probe", "target_": "Next"}]})";
+  Load(R"({"objects": [{"include": "lines.json", "as": "Lines"}, {"include": "stage.json", "as": "Stage"},
+                       {"include": "next.json", "as": "Next"}]})");
+  EXPECT_NE(world->Get<SceneFaults>().Find("Lines"), nullptr);
+  const std::string* error = world->Get<SceneFaults>().Find("Stage");
+  ASSERT_NE(error, nullptr);
+  EXPECT_NE(error->find("'Lines/Red' names nothing"), std::string::npos) << *error;
+  EXPECT_FALSE(world->Child("Stage").GetComponent<Probe>());
+  EXPECT_EQ(world->roots()[1]->name(), "Stage");
+  EXPECT_EQ(world->Child("Next").Require<Probe>().target_.get(), &world->Child("Next"));
 }
 
 TEST_F(SceneLoaderTest, FieldsDumpAsTheyWereRead) {

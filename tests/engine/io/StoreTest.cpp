@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -108,6 +111,75 @@ TEST(StoreTest, KillDuringRepeatedSavesLeavesTheLastOrThePreviousValue) {
   auto world = MakeWorld(dir);
   EXPECT_GT(world->Get<Store>().GetInt("n"), 0);
   EXPECT_EQ(world->log().CountErrors(), 0);
+  // The temporary files of the killed saves go with the next save.
+  ASSERT_TRUE(world->Get<Store>().Save());
+  for (const auto& e : fs::directory_iterator(dir))
+    EXPECT_EQ(e.path().filename().string().find(".tmp"), std::string::npos) << "left behind: " << e.path();
+}
+
+std::vector<std::string> KeptAside(const std::string& dir) {
+  std::vector<std::string> kept;
+  for (const auto& e : fs::directory_iterator(dir))
+    if (e.path().filename().string().rfind("store.json.damaged-", 0) == 0) kept.push_back(e.path().string());
+  return kept;
+}
+
+// Whatever stands where the store should be and is no store file: the start must
+// neither hang (a FIFO) nor swallow a device (/dev/zero); it is kept aside with one
+// line and a save writes a fresh regular file.
+TEST(StoreTest, AStoreThatIsNoFileOrTooLargeIsKeptAsideWithOneLine) {
+  const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> cases = {
+      {"a FIFO", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); }},
+      {"a folder", [](const std::string& p) { fs::create_directory(p); }},
+      {"a link to /dev/zero", [](const std::string& p) { fs::create_symlink("/dev/zero", p); }},
+      {"over 1 MiB",
+       [](const std::string& p) { std::ofstream(p) << "{\"Stage_Index\": 3" << std::string(2 << 20, ' ') << "}"; }},
+  };
+  for (const auto& [what, make] : cases) {
+    SCOPED_TRACE(what);
+    const std::string dir = TempDir("nofile");
+    make(dir + "/store.json");
+    auto world = MakeWorld(dir);
+    Store& store = world->Get<Store>();
+    EXPECT_EQ(store.GetInt("Stage_Index"), 0);
+    EXPECT_EQ(world->log().CountErrors(), 1);
+    EXPECT_EQ(KeptAside(dir).size(), 1u);
+    store.SetInt("Stage_Index", 1);
+    ASSERT_TRUE(store.Save());
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "/store.json")));
+    EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/store.json"))["Stage_Index"], 1);
+  }
+}
+
+// An integer no int holds is one damaged value: that key is left out, with one line,
+// and the rest of the store (the progress above all) loads as it is.
+TEST(StoreTest, AnIntegerOutOfRangeCostsOnlyItsOwnKey) {
+  for (const char* value : {"18446744073709551615", "2147483648", "-2147483649", "9223372036854775808"}) {
+    SCOPED_TRACE(value);
+    const std::string dir = TempDir("range");
+    std::ofstream(dir + "/store.json") << "{\"Stage_Index\": 4, \"Best\": " << value << "}";
+    auto world = MakeWorld(dir);
+    Store& store = world->Get<Store>();
+    EXPECT_EQ(store.GetInt("Stage_Index"), 4);
+    EXPECT_FALSE(store.HasKey("Best"));
+    EXPECT_EQ(world->log().CountErrors(), 1);
+    EXPECT_TRUE(KeptAside(dir).empty());
+  }
+}
+
+// Whatever is planted at the old temporary name is neither followed nor written.
+TEST(StoreTest, ASaveNeverWritesThroughALinkPlantedInTheSaveFolder) {
+  const std::string dir = TempDir("planted");
+  const std::string victim = TempDir("victim") + "/precious";
+  std::ofstream(victim) << "precious";
+  fs::create_symlink(victim, dir + "/store.json.tmp");
+  auto world = MakeWorld(dir);
+  Store& store = world->Get<Store>();
+  store.SetInt("Stage_Index", 5);
+  ASSERT_TRUE(store.Save());
+  EXPECT_EQ(Slurp(victim), "precious");
+  EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir + "/store.json")));
+  EXPECT_EQ(nlohmann::json::parse(Slurp(dir + "/store.json"))["Stage_Index"], 5);
 }
 
 // A disk that fills up: the write fails, one error line, the game keeps its
@@ -115,8 +187,8 @@ TEST(StoreTest, KillDuringRepeatedSavesLeavesTheLastOrThePreviousValue) {
 TEST(StoreTest, FailedWriteKeepsTheOldFileAndTheProgressInMemory) {
   class FullDisk : public StoreBackend {
    public:
-    std::optional<std::string> Read() override { return "{\"Stage_Index\": 2}"; }
-    bool Write(const std::string&, std::string& error) override {
+    StoredText Read() override { return {StoredText::State::kText, "{\"Stage_Index\": 2}", ""}; }
+    bool Update(const Merge&, std::string& error) override {
       error = "No space left on device";
       ++attempts;
       return false;

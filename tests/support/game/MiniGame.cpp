@@ -69,7 +69,9 @@ std::string Templates(std::string (*make)(const char*)) {
 std::string Stages(const std::vector<MiniStage>& stages) {
   std::string out;
   for (size_t i = 0; i < stages.size(); ++i) {
-    out += (i == 0 ? "" : ", ") + std::string(R"({"name": "Stage)") + std::to_string(i) +
+    // Named as the game names them: "Stage01" is stage 0.
+    const std::string number = std::to_string(i + 1);
+    out += (i == 0 ? "" : ", ") + std::string(R"({"name": "Stage)") + (number.size() < 2 ? "0" : "") + number +
            R"(", "active": false, "components": [{"type": "StageRecord", "stage_info_": )" + stages[i].record +
            R"(}], "children": )" + stages[i].scenery + "}";
   }

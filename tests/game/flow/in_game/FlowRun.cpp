@@ -21,9 +21,16 @@ namespace {
 class LoggedFileStore : public StoreBackend {
  public:
   LoggedFileStore(const std::string& path, Log& log) : file_(path), log_(log) {}
-  std::optional<std::string> Read() override { return file_.Read(); }
-  bool Write(const std::string& text, std::string& error) override {
-    const bool ok = file_.Write(text, error);
+  StoredText Read() override { return file_.Read(); }
+  bool Update(const Merge& merge, std::string& error) override {
+    std::string text;
+    const bool ok = file_.Update(
+        [&](const StoredText& stored) {
+          std::optional<std::string> merged = merge(stored);
+          if (merged) text = *merged;
+          return merged;
+        },
+        error);
     log_.Info(std::string(FlowRun::kStoreSaved) + text);
     return ok;
   }

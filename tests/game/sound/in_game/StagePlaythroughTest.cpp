@@ -18,6 +18,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/UiLayout.h"
+#include "game/common/ProgressKeys.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/SoundSetting.h"
 #include "game/sound/SoundToggle.h"
@@ -54,6 +55,17 @@ class StagePlaythroughTest : public ::testing::Test {
   nlohmann::json Dump() { return DumpState(world()); }
   std::string Mode() { return Dump()["mode"]; }
   std::string Music() { return GameSound::StateOf(world())["music"]; }
+  // A tap on the middle of a control the state dump lists; false when it is not on screen.
+  bool TapControl(const std::string& name) {
+    const nlohmann::json dump = Dump();
+    for (const auto& b : dump["buttons"]) {
+      if (b["name"] != name) continue;
+      const auto& r = b["rect"];
+      Tap({r[0].get<float>() + r[2].get<float>() / 2, r[1].get<float>() + r[3].get<float>() / 2});
+      return true;
+    }
+    return false;
+  }
   void Tap(Point p) {
     Frame({{PointerEvent::Type::kDown, p.x, p.y}});
     Frame({{PointerEvent::Type::kUp, p.x, p.y}});
@@ -147,19 +159,14 @@ TEST_F(StagePlaythroughTest, AFailedStageFadesTheMusicOutAndTheRetryBringsItBack
   EXPECT_EQ(Dump()["errors"], 0) << Errors();
 }
 
-TEST_F(StagePlaythroughTest, TheSwitchOnTheInGameUISilencesAStageAndBringsTheSoundBackWithTheNext) {
+TEST_F(StagePlaythroughTest, TheSwitchesOfTheSettingsPanelSilenceAStageAndBringTheSoundBackWithTheNext) {
   ToFirstStroke();
-  // The middle of the switch wherever the in-game UI lays it out.
-  const Ref<SoundToggle> found = world().FindObjectOfType<SoundToggle>();
-  ASSERT_TRUE(found) << "no sound switch in the scene";
-  const std::optional<Rect> rect = UiLayout::ScreenRect(found->gameObject());
-  ASSERT_TRUE(rect);
-  const Point toggle{rect->x + rect->width / 2, rect->y + rect->height / 2};
-  const Ref<Button> button = world().Get<EventSystem>().ButtonAt({toggle.x, toggle.y});
-  ASSERT_TRUE(button) << "nothing takes a tap there";
-  ASSERT_EQ(button->gameObject().name(), "SoundToggle");
-  Tap(toggle);
-  EXPECT_EQ(world().Get<Store>().GetInt(SoundSetting::kKey), 0);
+  ASSERT_TRUE(TapControl("settings"));
+  ASSERT_TRUE(TapControl("music"));
+  ASSERT_TRUE(TapControl("effects"));
+  ASSERT_TRUE(TapControl("close"));
+  EXPECT_EQ(world().Get<Store>().GetInt(ProgressKeys::kMusic), 0);
+  EXPECT_EQ(world().Get<Store>().GetInt(ProgressKeys::kEffects), 0);
   const size_t switched_off = HeardSoFar().size();
 
   const Point heli = Helicopter(), person = Person();
@@ -171,16 +178,23 @@ TEST_F(StagePlaythroughTest, TheSwitchOnTheInGameUISilencesAStageAndBringsTheSou
   GameSound& sound = world().Child("Sound").Require<GameSound>();
   EXPECT_FALSE(sound.bgm_->bgmSource->isPlaying());
 
-  // On again on the success screen (the tap also moves on, as any tap there):
-  // one click is heard, and the music waits for the next stage.
+  // On again on the success screen, which stays up: the effects' click is
+  // heard, and the music waits for the next stage.
   ASSERT_TRUE(FramesUntil([&] { return Music() == "Stop"; }, 60));
   const size_t switched_on = HeardSoFar().size();
-  Tap(toggle);
+  ASSERT_TRUE(TapControl("settings"));
+  ASSERT_TRUE(TapControl("music"));
+  ASSERT_TRUE(TapControl("effects"));
+  ASSERT_TRUE(TapControl("close"));
+  for (int i = 0; i < 90; ++i) Frame();
+  EXPECT_EQ(Mode(), "SUCCESS");
+  Tap({540, 1400});
   ASSERT_TRUE(FramesUntil([&] { return Mode() == "HOME" && Dump()["stage"] == 1; }, 300));
   ASSERT_TRUE(FramesUntil([&] { return Music() == "FadeIn"; }, 120));
   heard = HeardSoFar();
   EXPECT_EQ(Heard(heard.begin() + switched_on, heard.end()), (Heard{"se:button", "bgm:Delay", "bgm:FadeIn"}));
-  EXPECT_EQ(world().Get<Store>().GetInt(SoundSetting::kKey), 1);
+  EXPECT_EQ(world().Get<Store>().GetInt(ProgressKeys::kMusic), 1);
+  EXPECT_EQ(world().Get<Store>().GetInt(ProgressKeys::kEffects), 1);
   EXPECT_EQ(Dump()["errors"], 0) << Errors();
 }
 

@@ -1,0 +1,46 @@
+#include "game/ui/SettingSwitch.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/io/Store.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/Vibration.h"
+#include "game/common/GameEvents.h"
+#include "game/common/ProgressKeys.h"
+
+namespace vellura {
+
+void SettingSwitch::Describe(TypeBuilder<SettingSwitch>& t) {
+  t.Field("key_", &SettingSwitch::key_)
+      .Field("on_text_", &SettingSwitch::on_text_)
+      .Field("off_text_", &SettingSwitch::off_text_)
+      .Field("needs_vibration_", &SettingSwitch::needs_vibration_);
+}
+
+void SettingSwitch::Awake() {
+  gameObject().Require<Button>().onClick().AddListener([this] { Toggle(); });
+  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<Text>();
+}
+
+void SettingSwitch::OnEnable() {
+  if (needs_vibration_ && !world().Get<Vibration>().available()) {
+    gameObject().SetActive(false);
+    return;
+  }
+  Show();
+}
+
+bool SettingSwitch::IsOn() const { return ProgressKeys::IsOn(world().Get<Store>(), key_.c_str()); }
+
+void SettingSwitch::Toggle() {
+  ProgressKeys::SetOn(world().Get<Store>(), key_.c_str(), !IsOn());
+  Show();
+  world().Get<GameEvents>().Emit("button");
+}
+
+void SettingSwitch::Show() {
+  if (label_) label_->SetText(IsOn() ? on_text_ : off_text_);
+}
+
+}  // namespace vellura
