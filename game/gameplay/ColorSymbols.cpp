@@ -1,10 +1,10 @@
 #include "game/gameplay/ColorSymbols.h"
 
-#include "engine/io/Store.h"
+#include "game/common/ProgressKeys.h"
 
 namespace vellura {
 
-bool ColorSymbols::Enabled(const Store& store) { return !store.HasKey(kStoreKey) || store.GetInt(kStoreKey) != 0; }
+bool ColorSymbols::Enabled(const Store& store) { return ProgressKeys::IsOn(store, ProgressKeys::kSymbols); }
 
 void ColorSymbols::Show(GameObject& copy, bool on) {
   for (int i = 0; i < copy.childCount(); ++i) {

@@ -2,10 +2,8 @@
 // A shape beside each colour (circle, triangle, square, diamond: authored as the
 // children named "Symbol" of the colour templates, kept hidden there), so that a
 // player who cannot tell two colours apart still tells the shapes. Shown unless the
-// store holds 0 under "Symbols_Enabled"; read when a stage is built, so a change
-// in the settings shows from the next stage on.
-#include <string>
-
+// store switches them off ("Symbols_Enabled", ProgressKeys); read when a stage is
+// built, so a change in the settings shows from the next stage on.
 #include "engine/core/GameObject.h"
 
 namespace vellura {
@@ -14,8 +12,6 @@ class Store;
 
 class ColorSymbols {
  public:
-  static inline const std::string kStoreKey = "Symbols_Enabled";
-
   static bool Enabled(const Store& store);
   // Every object named "Symbol" in a fresh copy shown when `on`, hidden otherwise.
   static void Show(GameObject& copy, bool on);

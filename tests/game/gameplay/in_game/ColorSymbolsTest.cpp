@@ -20,7 +20,7 @@
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "engine/render/MeshFilter.h"
-#include "game/gameplay/ColorSymbols.h"
+#include "game/common/ProgressKeys.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -42,7 +42,7 @@ class ColorSymbolsTest : public ::testing::TestWithParam<Case> {
   void Start(int stage) {
     const std::string save = TempDir("symbols");
     nlohmann::json store = {{"Stage_Index", stage}};
-    if (GetParam().stored) store[ColorSymbols::kStoreKey] = *GetParam().stored;
+    if (GetParam().stored) store[ProgressKeys::kSymbols] = *GetParam().stored;
     std::ofstream(std::filesystem::path(save) / Store::kFileName) << store.dump();
     SessionOptions options;
     const char* data = std::getenv("VELLURA_DATA");
