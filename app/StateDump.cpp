@@ -1,5 +1,6 @@
 #include "app/StateDump.h"
 
+#include "app/TextPlaces.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "game/Game.h"
@@ -15,6 +16,7 @@ nlohmann::json DumpState(World& world) {
       {"objects", world.LiveObjectCount()},
       {"errors", world.log().CountErrors()},
   };
+  dump["texts"] = TextPlaces::OnScreen(world);
   game::AddState(world, dump);
   return dump;
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The JSON a run writes at exit with --dump-state: the engine's view of the
-// world plus the game's ("mode", "stage", "helicopters", "people").
+// world (with the "texts" on screen, TextPlaces) plus the game's ("mode",
+// "stage", "helicopters", "people").
 #include <nlohmann/json.hpp>
 
 namespace vellura {

@@ -18,7 +18,7 @@ source tools/deps.sh
 
 out=docs/screens
 stage=14
-screen=540x960
+screen=1080x1920
 build=build/screens
 while [ $# -gt 0 ]; do
   case "$1" in

@@ -35,10 +35,14 @@
   const params = new URLSearchParams(location.search);
   const args = [];
   if (params.get('developer') === '1') args.push('--developer');
+  // ?ratio=fixed keeps the drawing buffer at its first pixel ratio even when frames
+  // run long (the browser tests plan their strokes in buffer pixels).
+  const keepPixelRatio = params.get('ratio') === 'fixed';
 
   window.Module = {
     canvas: document.getElementById('canvas'),
     arguments: args,
+    keepPixelRatio,
     // Emscripten reports the data download as "Downloading data... (loaded/total)".
     setStatus(text) {
       const m = /\((\d+)\/(\d+)\)/.exec(text || '');

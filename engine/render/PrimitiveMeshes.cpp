@@ -180,6 +180,30 @@ Mesh Ring() {
   return m;
 }
 
+// Three flat faces round the sides, a top and a bottom: the edges stay sharp when lit.
+Mesh Triangle() {
+  Mesh m;
+  std::array<Vector3, 3> corners;
+  for (int k = 0; k < 3; ++k) {
+    const float angle = glm::half_pi<float>() + glm::two_pi<float>() * static_cast<float>(k) / 3.0f;
+    corners[k] = {0.5f * std::cos(angle), 0.0f, 0.5f * std::sin(angle)};
+  }
+  const Vector3 up = vec::kUp * 0.5f;
+  for (const float facing : {1.0f, -1.0f}) {
+    const Vector3 normal{0.0f, facing, 0.0f};
+    const int a = AddVertex(m, corners[0] + up * facing, normal, {0.5f, 1.0f});
+    const int b = AddVertex(m, corners[1] + up * facing, normal, {0.0f, 0.0f});
+    const int c = AddVertex(m, corners[2] + up * facing, normal, {1.0f, 0.0f});
+    AddFacing(m, a, b, c);
+  }
+  for (int k = 0; k < 3; ++k) {
+    const Vector3& p = corners[k];
+    const Vector3& q = corners[(k + 1) % 3];
+    AddRectangle(m, (p + q) * 0.5f, (q - p) * 0.5f, up, vec::Normalized(p + q));
+  }
+  return m;
+}
+
 Mesh Build(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::kBox: return Box();
@@ -191,6 +215,7 @@ Mesh Build(PrimitiveType type) {
     case PrimitiveType::kCone: return Cone();
     case PrimitiveType::kDot: return Dot();
     case PrimitiveType::kRing: return Ring();
+    case PrimitiveType::kTriangle: return Triangle();
     case PrimitiveType::kNone: break;
   }
   return {};

@@ -6,8 +6,8 @@ namespace vellura {
 
 namespace {
 
-constexpr std::array<std::string_view, kPrimitiveTypeCount> kNames = {"none",  "box",  "sphere", "cylinder", "capsule",
-                                                                      "plane", "quad", "cone",   "dot",      "ring"};
+constexpr std::array<std::string_view, kPrimitiveTypeCount> kNames = {
+    "none", "box", "sphere", "cylinder", "capsule", "plane", "quad", "cone", "dot", "ring", "triangle"};
 
 }  // namespace
 

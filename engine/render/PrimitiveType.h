@@ -12,6 +12,8 @@
 //            shaded like a dome: a bead of a line or a marker on the ground,
 //            cheap to draw by the thousand
 //   ring     a flat band in x-z facing +y, outer diameter 1, inner 0.7
+//   triangle an equilateral prism, its corners on a circle of diameter 1 in x-z
+//            (one toward +z), from y = -0.5 to 0.5: a symbol laid flat
 // In scene files a primitive is written by its lower-case name ("box").
 #include <cstdint>
 #include <optional>
@@ -19,9 +21,21 @@
 
 namespace vellura {
 
-enum class PrimitiveType : uint8_t { kNone, kBox, kSphere, kCylinder, kCapsule, kPlane, kQuad, kCone, kDot, kRing };
+enum class PrimitiveType : uint8_t {
+  kNone,
+  kBox,
+  kSphere,
+  kCylinder,
+  kCapsule,
+  kPlane,
+  kQuad,
+  kCone,
+  kDot,
+  kRing,
+  kTriangle
+};
 
-inline constexpr int kPrimitiveTypeCount = 10;
+inline constexpr int kPrimitiveTypeCount = 11;
 
 std::string_view PrimitiveTypeName(PrimitiveType type);
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);

@@ -1,6 +1,8 @@
 #include "game/gameplay/CopyController.h"
 
 #include "engine/core/World.h"
+#include "engine/io/Store.h"
+#include "game/gameplay/ColorSymbols.h"
 
 namespace vellura {
 
@@ -17,11 +19,13 @@ void CopyController::Init() {
 void CopyController::ClearCopies() {
   world().EmptyContainer(*clones_);
   arrival_num_ = 0;
+  symbols_ = ColorSymbols::Enabled(world().Get<Store>());
 }
 
 GameObject& CopyController::PlaceCopy(int color, const Vector3& position, const char* what) {
   GameObject& copy = world().Instantiate(ColorTemplates::Of(org_, color, what), clones_.get());
   copy.transform().SetPosition(position);
+  ColorSymbols::Show(copy, symbols_);
   copy.SetActive(true);
   return copy;
 }

@@ -30,9 +30,11 @@ class CopyController : public Component {
   InterfaceRef<PlayMode> game_mode_;
   InterfaceRef<PlayStage> game_view_;
   bool isinit_ = false;
+  bool symbols_ = true;  // the colour symbols on this stage's copies
 
  protected:
-  // Every copy removed at once and the arrivals forgotten.
+  // Every copy removed at once and the arrivals forgotten; the symbol setting
+  // read for the stage about to be built.
   void ClearCopies();
   // A shown copy of the template of `color` under "Clones", at `position`; its
   // action A knows its colour and the mode machine and counts its arrival here.

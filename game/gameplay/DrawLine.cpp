@@ -5,6 +5,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/World.h"
+#include "engine/io/Store.h"
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/Button.h"
@@ -12,6 +13,7 @@
 #include "game/common/GameEvents.h"
 #include "game/gameplay/CameraControll.h"
 #include "game/gameplay/CharacterControll.h"
+#include "game/gameplay/ColorSymbols.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 
@@ -67,6 +69,7 @@ void DrawLine::CrearAll() {
   subject_heli_ = nullptr;
   calc_heli_num_ = 0;
   accepted_.clear();
+  symbols_ = ColorSymbols::Enabled(world().Get<Store>());
 }
 
 void DrawLine::HiddenLine() { clones_->SetActive(false); }
@@ -191,7 +194,7 @@ void DrawLine::CancelStroke() {
 void DrawLine::CreateLine(const Vector3& world_pos) {
   GameObject& line = world().Instantiate(*line_parent_, clones_.get());
   subject_heli_->action_->SetLineParent(&line);
-  AddPoint(line, world_pos);
+  ColorSymbols::Show(AddPoint(line, world_pos), symbols_);
 }
 
 void DrawLine::CreateLine(const Vector3& start, const Vector3& end) {
@@ -207,18 +210,21 @@ void DrawLine::CreateLine(const Vector3& start, const Vector3& end) {
   for (int i = 1; i <= n; ++i) AddPoint(line, start + step * static_cast<float>(i));
 }
 
-void DrawLine::AddPoint(GameObject& line, const Vector3& world_pos) {
+GameObject& DrawLine::AddPoint(GameObject& line, const Vector3& world_pos) {
   GameObject& point = world().Instantiate(*line_base_.at(static_cast<size_t>(current_color_)), &line);
   point.transform().SetPosition(world_pos);
   point.transform().SetLocalScale(scale_);
   point.SetActive(true);
+  return point;
 }
 
 void DrawLine::SettingPrior(const std::vector<PriorLineInfo>& list, int stage_index) {
   heli_list_ = heli_control_->GetHelicopters();
   for (HelicopterInfo* heli : *heli_list_)
     for (const PriorLineInfo& info : list) SettingRoot(*heli, info);
-  priors_->GetChild(stage_index).SetActive(true);
+  GameObject& priors = priors_->GetChild(stage_index);
+  ColorSymbols::Show(priors, symbols_);
+  priors.SetActive(true);
 }
 
 void DrawLine::SettingRoot(HelicopterInfo& heli, const PriorLineInfo& info) {

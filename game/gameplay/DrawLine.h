@@ -92,6 +92,7 @@ class DrawLine : public Component {
   // The helicopters of the accepted strokes, in drawing order.
   std::vector<HelicopterInfo*> accepted_;
   bool press_on_control_ = false;  // the pointer went down on a control
+  bool symbols_ = true;            // the colour's symbol at the start of each line this stage
 
  private:
   Vector3 ScreenToPutPosition(const Vector3& screen_pos) const;
@@ -103,7 +104,7 @@ class DrawLine : public Component {
   void CancelStroke();
   void CreateLine(const Vector3& world_pos);
   void CreateLine(const Vector3& start, const Vector3& end);
-  void AddPoint(GameObject& line, const Vector3& world_pos);
+  GameObject& AddPoint(GameObject& line, const Vector3& world_pos);
   void SetHelicopterLine();
   void SettingRoot(HelicopterInfo& heli, const PriorLineInfo& info);
   bool InsideScreen(const Vector3& screen_pos) const;

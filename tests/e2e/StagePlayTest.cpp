@@ -136,9 +136,10 @@ TEST(StagePlay, ACrashEndsOnTheFailureScreenAndATapBuildsTheSameStageAgain) {
   EXPECT_EQ(rebuilt["errors"], 0);
 }
 
-// The dump without what counts time: the clock, the sound journal's frames, the speed.
+// The dump without what counts time: the clock, the sound journal's frames, the speed,
+// and what the result screen shows by the clock (its controls and its blinking texts).
 Json WithoutTime(Json dump) {
-  for (const char* key : {"frame", "time", "sound", "speed", "buttons"}) dump.erase(key);
+  for (const char* key : {"frame", "time", "sound", "speed", "buttons", "texts"}) dump.erase(key);
   return dump;
 }
 

@@ -2,7 +2,8 @@
 // stage 1 by touch (real touch events through the DevTools protocol) and by
 // mouse, the progress in localStorage across a reload, a stroke thrown away at
 // the canvas edge, the developer menu from the address, the portrait lock asked
-// of the browser, and the message where WebGL 2 is missing.
+// of the browser, the pixel-ratio cap, the first frame after the loading screen,
+// and the message where WebGL 2 is missing.
 //   node --test game.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
 'use strict';
 const assert = require('node:assert/strict');
@@ -166,6 +167,48 @@ describe('the browser build', { timeout: 600_000 }, () => {
       const state = await game.waitUntilDrawable();
       assert.equal(state.errors, 0, 'reading a refused store is no error');
       assert.equal(state.stage_index, 0);
+    } finally {
+      await game.close();
+    }
+  });
+
+  test('draws at most two pixels per CSS pixel, and the loading screen gives way to the scene, not to black', async () => {
+    const dense = { ...PHONE, deviceScaleFactor: 3 };
+    // What the canvas holds as the page is told of the first frame (still unpresented).
+    const sample = (context) => context.addInitScript(() => {
+      let module;
+      Object.defineProperty(window, 'Module', {
+        configurable: true,
+        get() { return module; },
+        set(m) {
+          const told = m.onFirstFrame;
+          if (told && !told.sampled) {
+            m.onFirstFrame = function () {
+              const canvas = document.getElementById('canvas');
+              const gl = canvas.getContext('webgl2');
+              const pixels = [];
+              for (const [fx, fy] of [[0.25, 0.25], [0.5, 0.5], [0.75, 0.75], [0.5, 0.2]]) {
+                const px = new Uint8Array(4);
+                gl.readPixels(Math.floor(canvas.width * fx), Math.floor(canvas.height * fy), 1, 1, gl.RGBA, gl.UNSIGNED_BYTE, px);
+                pixels.push(Array.from(px.slice(0, 3)));
+              }
+              window.firstFramePixels = pixels;
+              return told.apply(this, arguments);
+            };
+            m.onFirstFrame.sampled = true;
+          }
+          module = m;
+        },
+      });
+    });
+    const game = await GamePage.open(browser, url + '?ratio=adaptive', dense, sample);
+    try {
+      const { state } = await game.waitForStage(0);
+      assert.deepEqual(state.screen, [720, 1280], 'a ratio-3 phone draws at ratio 2');
+      const pixels = await game.page.evaluate(() => window.firstFramePixels);
+      assert.ok(pixels, 'the page was told of a first frame');
+      const lit = pixels.filter(([r, g, b]) => r + g + b > 60);
+      assert.ok(lit.length >= 3, `the first frame shown is the scene, not black: ${JSON.stringify(pixels)}`);
     } finally {
       await game.close();
     }

@@ -19,8 +19,16 @@ class GamePage {
     if (prepare) await prepare(context, page);
     page.on('pageerror', (e) => game.errors.push(e.message));
     page.on('console', (m) => game.log.push(m.text()));
-    await page.goto(url);
+    await page.goto(GamePage.steady(url));
     return game;
+  }
+
+  // Strokes are planned in drawing-buffer pixels, so the buffer keeps its pixel
+  // ratio (software WebGL runs long enough to lower it) unless the address asks.
+  static steady(url) {
+    const u = new URL(url);
+    if (!u.searchParams.has('ratio')) u.searchParams.set('ratio', 'fixed');
+    return u.toString();
   }
 
   constructor(context, page) {

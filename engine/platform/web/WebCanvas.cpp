@@ -61,8 +61,9 @@ WebCanvas::Layout WebCanvas::Measure(const std::string& selector) {
 
 CanvasSize WebCanvas::Fit() {
   layout_ = Measure(selector_);
-  const CanvasSize wanted{std::max(1, static_cast<int>(std::lround(layout_.width * layout_.ratio))),
-                          std::max(1, static_cast<int>(std::lround(layout_.height * layout_.ratio)))};
+  const double ratio = std::min(layout_.ratio, max_ratio_);
+  const CanvasSize wanted{std::max(1, static_cast<int>(std::lround(layout_.width * ratio))),
+                          std::max(1, static_cast<int>(std::lround(layout_.height * ratio)))};
   if (!(wanted == size_)) {
     emscripten_set_canvas_element_size(selector_.c_str(), wanted.width, wanted.height);
     size_ = wanted;

@@ -1,6 +1,7 @@
 #pragma once
 // The page's canvas: a WebGL 2 context on it, its drawing buffer kept at its CSS
-// size times the device pixel ratio, and the safe area the page reports (the
+// size times the device pixel ratio (no more than the ratio cap, PixelRatioCap),
+// and the safe area the page reports (the
 // CSS env(safe-area-inset-*) of notches and rounded corners). Positions are
 // mapped from CSS pixels to drawing-buffer pixels with the origin at the
 // bottom-left, as the game wants them.
@@ -8,6 +9,7 @@
 
 #include "engine/core/Screen.h"
 #include "engine/math/Vector.h"
+#include "engine/platform/PixelRatioCap.h"
 
 namespace vellura {
 
@@ -28,6 +30,8 @@ class WebCanvas {
   // Matches the drawing buffer to the canvas's size on the page (after a turn of
   // the phone, a zoom, a window resize); call once a frame.
   CanvasSize Fit();
+  // The most drawing-buffer pixels per CSS pixel; the next Fit applies it.
+  void SetMaxRatio(double ratio) { max_ratio_ = ratio; }
   CanvasSize size() const { return size_; }
   Rect SafeArea() const;
   // A point in CSS pixels of the page's viewport to drawing-buffer pixels; points
@@ -46,6 +50,7 @@ class WebCanvas {
   int context_ = 0;
   Layout layout_;
   CanvasSize size_;
+  double max_ratio_ = PixelRatioCap::kMax;
 };
 
 }  // namespace vellura

@@ -8,10 +8,12 @@
 
 #include "engine/core/World.h"
 #include "engine/platform/OrientationLock.h"
+#include "engine/platform/PixelRatioCap.h"
 #include "engine/platform/RefreshPacer.h"
 #include "engine/platform/web/WebCanvas.h"
 #include "engine/platform/web/WebPointer.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/gl/Gl.h"
 #include "engine/render/gl/GlRenderer.h"
 #include "engine/ui/BackGesture.h"
 
@@ -19,6 +21,7 @@ namespace vellura {
 namespace {
 
 constexpr double kLongestFrame = 0.1;  // after a hidden tab the game slows rather than leaps
+constexpr int kMostBlackFrames = 300;  // a game that stays black this long is shown all the same
 
 // Emscripten's OpenAL makes its audio contexts suspended; only a handler of a
 // user's gesture may start them.
@@ -84,6 +87,8 @@ EM_JS(void, TellPageError, (const char* message), {
   else console.error(text);
 });
 
+EM_JS(int, PageKeepsPixelRatio, (), { return Module['keepPixelRatio'] ? 1 : 0; });
+
 struct WebLoop {
   WebLoop(World& w, WebCanvas& c, RunOptions o) : world(w), canvas(c), options(std::move(o)), pointer(c) {}
 
@@ -93,11 +98,30 @@ struct WebLoop {
   WebPointer pointer;
   GlRenderer renderer;
   RefreshPacer pacer;
+  PixelRatioCap ratio_cap;
+  bool keep_ratio = PageKeepsPixelRatio() != 0;
   int refreshes_per_frame = 1;
   ScreenOrientation orientation = ScreenOrientation::kAny;  // last asked of the browser
   double last_ms = emscripten_get_now();
   bool drawn = false;
+  int black_frames = 0;
+  bool scene_shown = false;  // the page has been told, and has dropped its loading screen
 };
+
+// Whether the frame just drawn shows more than black: the game's first frames may
+// be its black cover, and the loading screen stays up over them so that the page
+// goes from the loading bar straight to the first scene. Nine pixels read back
+// once a frame, only until the first scene.
+bool ShowsAScene(const CanvasSize& size) {
+  for (int i = 1; i <= 3; ++i) {
+    for (int j = 1; j <= 3; ++j) {
+      unsigned char rgba[4] = {};
+      glReadPixels(size.width * i / 4, size.height * j / 4, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, rgba);
+      if (rgba[0] + rgba[1] + rgba[2] > 24) return true;
+    }
+  }
+  return false;
+}
 
 void KeepScreen(WebLoop& loop) {
   const CanvasSize size = loop.canvas.Fit();
@@ -135,6 +159,8 @@ void Step(WebLoop& loop) {
   const double seconds = (now - loop.last_ms) / 1000.0;
   const double dt = std::clamp(seconds, 0.0, kLongestFrame);
   loop.last_ms = now;
+  // Judged on the game's own frames: the loading and the first build run long.
+  if (loop.scene_shown && !loop.keep_ratio) loop.canvas.SetMaxRatio(loop.ratio_cap.AfterFrame(seconds));
   KeepScreen(loop);
   KeepOrientation(loop);
   const std::vector<PointerEvent> events = loop.pointer.TakeEvents();
@@ -158,8 +184,9 @@ void Frame(void* arg) {
     ShowPageError(std::string("The game stopped: ") + e.what());
     return;
   }
-  if (!loop.drawn) {
-    loop.drawn = true;
+  loop.drawn = true;
+  if (!loop.scene_shown && (ShowsAScene(loop.canvas.size()) || ++loop.black_frames >= kMostBlackFrames)) {
+    loop.scene_shown = true;
     TellPageFirstFrame();
   }
 }

@@ -7,8 +7,9 @@
 // is given), then draw, as the desktop loop does.
 //
 // Audio contexts are started by the first tap, click or key, as browsers allow
-// no sooner. The page is told when the first frame has been drawn
-// (Module.onFirstFrame), so it can drop its loading screen.
+// no sooner. The page is told when the first frame that shows more than black has
+// been drawn (Module.onFirstFrame), so it drops its loading screen straight onto
+// the scene. The drawing buffer's pixel ratio is capped (PixelRatioCap).
 #include <string>
 
 #include "engine/platform/Platform.h"

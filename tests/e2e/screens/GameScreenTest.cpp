@@ -33,7 +33,7 @@ constexpr int kHeight = 640;
 constexpr int kFrames = 150;  // boot, the home screen, the helicopters' approach: waiting for lines
 
 // The hue (degrees) of each colour index as the templates paint it: red, blue, green, purple.
-constexpr std::array<float, 4> kHues = {1.5f, 208.0f, 123.0f, 287.0f};
+constexpr std::array<float, 4> kHues = {0.0f, 205.0f, 75.0f, 269.0f};
 constexpr std::array<const char*, 4> kNames = {"red", "blue", "green", "purple"};
 
 struct Hsv {

@@ -73,7 +73,9 @@ INSTANTIATE_TEST_SUITE_P(
                       // Open underneath: with the origin on its base the signed volume is
                       // still the cone's (eight-sided, r 0.5, h 0.25).
                       Shape{PrimitiveType::kDot, 0.0589f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}},
-                      Shape{PrimitiveType::kRing, 0.0f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}}),
+                      Shape{PrimitiveType::kRing, 0.0f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}},
+                      // Side 0.5 * sqrt(3), height 1; one corner on +z, the opposite side at z -0.25.
+                      Shape{PrimitiveType::kTriangle, 0.3248f, {-0.4330f, -0.5f, -0.25f}, {0.4330f, 0.5f, 0.5f}}),
     [](const auto& info) { return std::string(PrimitiveTypeName(info.param.type)); });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
