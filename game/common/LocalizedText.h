@@ -1,0 +1,35 @@
+#pragma once
+// Shows the text of a key of the player's texts (Texts) on the Text (a screen
+// text) or the TextMesh (a label in the world) of its object, and shows it again
+// when the language changes:
+//   {"type": "LocalizedText", "key_": "retry"}
+// Code that builds a text at run time names the key and fills its placeholders:
+// SetKey("sound_off"), SetArg("n", "3") for "STAGE {n}".
+#include <cstdint>
+#include <string>
+
+#include "engine/core/ComponentType.h"
+#include "game/common/Texts.h"
+
+namespace vellura {
+
+class LocalizedText : public Component {
+ public:
+  static void Describe(TypeBuilder<LocalizedText>& t);
+
+  const std::string& key() const { return key_; }
+  void SetKey(const std::string& key);
+  void SetArg(const std::string& name, const std::string& value);
+
+  void OnEnable() override { Show(); }
+  void Update() override;
+
+ private:
+  void Show();
+
+  std::string key_;
+  Texts::Args args_;
+  uint32_t shown_revision_ = 0;
+};
+
+}  // namespace vellura
