@@ -4,6 +4,7 @@
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/common/PlayerControl.h"
 #include "game/common/RegisterCommon.h"
+#include "game/common/Texts.h"
 #include "game/developer/RegisterDeveloper.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/RegisterFlow.h"
@@ -39,6 +40,7 @@ void AddState(World& world, nlohmann::json& dump) {
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
   dump["buttons"] = PlayerControl::OnScreen(world);
+  dump["language"] = world.Get<Texts>().language();
 }
 
 }  // namespace vellura::game

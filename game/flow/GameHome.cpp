@@ -5,15 +5,16 @@
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Text.h"
+#include "game/common/LocalizedText.h"
 #include "game/flow/GameMain.h"
 
 namespace vellura {
 
 void GameHome::Describe(TypeBuilder<GameHome>& t) { t.Field("stage_text_", &GameHome::stage_text_); }
 
-std::string GameHome::StageLabel(int stored_stage_index) {
+std::string GameHome::StageNumber(int stored_stage_index) {
   const long long level = stored_stage_index < 0 ? 1 : static_cast<long long>(stored_stage_index) + 1;
-  return "STAGE " + std::to_string(level);
+  return std::to_string(level);
 }
 
 void GameHome::OnEnable() {
@@ -24,7 +25,9 @@ void GameHome::OnEnable() {
 }
 
 void GameHome::ShowStageNumber() {
-  if (stage_text_) stage_text_->SetText(StageLabel(world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY)));
+  if (!stage_text_) return;
+  if (Ref<LocalizedText> label = stage_text_->gameObject().GetComponent<LocalizedText>())
+    label->SetArg("n", StageNumber(world().Get<Store>().GetInt(GameMain::STAGE_INDEX_KEY)));
 }
 
 // A new wait every frame; the first to finish reports "idle", and the mode change

@@ -4,9 +4,10 @@
 // store (SoundSetting). Turning sound on brings the music back if a game is on.
 //
 // It sits on an object with a Button, which it listens to, and shows the setting
-// on the Text of its child "Label" when there is one:
+// on its child "Label" when there is one, as the text of a key of the player's
+// texts (the Label's LocalizedText):
 //   {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE",
-//    "on_text_": "SOUND ON", "off_text_": "SOUND OFF"}
+//    "on_key_": "sound_on", "off_key_": "sound_off"}
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -16,7 +17,7 @@ namespace vellura {
 
 class SoundBGMBase;
 class SoundSEBase;
-class Text;
+class LocalizedText;
 
 class SoundToggle : public Component {
  public:
@@ -28,13 +29,13 @@ class SoundToggle : public Component {
 
   Ref<SoundBGMBase> bgm_;
   Ref<SoundSEBase> se_;
-  std::string on_text_;
-  std::string off_text_;
+  std::string on_key_;
+  std::string off_key_;
 
  private:
   void Show(bool enabled);
 
-  Ref<Text> label_;
+  Ref<LocalizedText> label_;
 };
 
 }  // namespace vellura

@@ -49,12 +49,12 @@ TEST(ScreensScene, HomeShowsTheStageNumber) {
   const Ref<Text> label = run.world().Child("App/GameMain/GameMode/GameModeHome").Require<GameHome>().stage_text_;
   ASSERT_TRUE(label);
   EXPECT_EQ(label->text(), "STAGE 42");
-  EXPECT_EQ(GameHome::StageLabel(-5), "STAGE 1");
-  EXPECT_EQ(GameHome::StageLabel(INT32_MAX), "STAGE 2147483648");
+  EXPECT_EQ(GameHome::StageNumber(-5), "1");
+  EXPECT_EQ(GameHome::StageNumber(INT32_MAX), "2147483648");
 }
 
 constexpr float kCenterX = 540.0f, kCenterY = 960.0f;  // the screens' centre button
-constexpr float kTitleY = 960.0f + 800.0f;             // the home screen's stage title
+constexpr float kTitleY = 960.0f + 720.0f;             // the home screen's stage title
 
 Button& CenterButton(FlowRun& run, const char* screen) {
   return run.world()
