@@ -49,6 +49,8 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
       {"--headless --frames zero", "--frames needs a positive whole number"},
       {"--headless --screen 1080", "--screen needs WIDTHxHEIGHT"},
       {"--headless --wat", "unknown argument '--wat'"},
+      {"--headless --lang fr", "--lang needs en or ja, not 'fr'"},
+      {"--headless --lang JA", "--lang needs en or ja, not 'JA'"},
       {"--headless --safe-area 0,0,1080", "--safe-area needs X,Y,W,H in pixels"},
       {"--headless --input " + dir + "/missing.jsonl", "missing.jsonl: cannot be read"},
       {"--headless --input " + dir, dir + ": a folder, not a replay file"},

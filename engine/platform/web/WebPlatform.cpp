@@ -1,5 +1,10 @@
 #include "engine/platform/web/WebPlatform.h"
 
+#include <emscripten/emscripten.h>
+
+#include <cstdlib>
+#include <sstream>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
@@ -12,6 +17,12 @@ namespace vellura {
 namespace {
 
 constexpr const char* kDataDir = "/data";  // where engine/platform/CMakeLists.txt packs data/
+
+// The browser's languages, comma separated, in a malloc'ed string the caller frees.
+EM_JS(char*, PageLanguages, (), {
+  var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  return allocateUTF8(list.join(','));
+});
 
 }  // namespace
 
@@ -31,6 +42,16 @@ std::optional<PlatformSurface> WebPlatform::OpenSurface() {
 void WebPlatform::UseServices(World& world, bool sound) {
   world.Get<Store>().UseBackend(std::make_unique<LocalStorageBackend>());
   if (sound) world.Get<AudioDevice>().OpenDevice();
+}
+
+std::vector<std::string> WebPlatform::Languages() const {
+  char* text = PageLanguages();
+  std::istringstream lines(text);
+  free(text);
+  std::vector<std::string> languages;
+  for (std::string line; std::getline(lines, line, ',');)
+    if (!line.empty()) languages.push_back(line);
+  return languages;
 }
 
 // The canvas belongs to the page from here on, as the loop does.
