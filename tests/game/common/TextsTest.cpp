@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,7 +13,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
+#include "engine/render/Font.h"
 #include "engine/render/RenderComponents.h"
+#include "engine/render/RenderScene.h"
 #include "engine/render/TextMesh.h"
 #include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
@@ -34,6 +37,10 @@ class TextsTest : public ::testing::Test {
     std::filesystem::create_directories(dir_ + "/texts");
     std::ofstream(dir_ + "/texts/en.json") << R"({"stage": "STAGE {n}", "retry": "RETRY", "pair": "{a}-{b}-{a}"})";
     std::ofstream(dir_ + "/texts/ja.json") << R"({"stage": "ステージ {n}", "retry": "もう一度", "pair": "{b}・{a}"})";
+    const char* data = std::getenv("VELLURA_DATA");
+    std::filesystem::create_directories(dir_ + "/fonts");
+    std::filesystem::copy_file(std::string(data != nullptr ? data : "data") + "/fonts/VelluraSans.ttf",
+                               dir_ + "/fonts/VelluraSans.ttf");
   }
   // A new run of the game on the same save folder.
   Texts& Run(const std::string& forced = "", const std::vector<std::string>& platform = {}) {
@@ -124,6 +131,26 @@ TEST_F(TextsTest, LocalizedTextFollowsTheLanguageOnScreenAndInTheWorld) {
   RunFrames(*world_, 1);
   EXPECT_EQ(screen.Require<Text>().text(), "ステージ 3") << "the number is kept across the change";
   EXPECT_EQ(sign.Require<TextMesh>().text(), "もう一度");
+}
+
+TEST_F(TextsTest, AWorldLabelShrinksOnlyWhereItsTextIsTooWide) {
+  Texts& texts = Run("en");
+  GameObject& sign = world_->CreateObject("Sign");
+  TextMesh& label = sign.AddComponent<TextMesh>();
+  label.SetSize(1.0f);
+  const float retry_width = world_->Get<RenderScene>().DefaultFont()->Measure("RETRY", 1.0f).x;
+  LocalizedText& text = sign.AddComponent<LocalizedText>();
+  text.SetMaxWidth(retry_width + 0.01f);
+  text.SetKey("retry");
+  RunFrames(*world_, 1);
+  EXPECT_FLOAT_EQ(label.size(), 1.0f) << "English fits at the authored size";
+  texts.SetLanguage("ja");  // four full-width characters: wider
+  RunFrames(*world_, 1);
+  EXPECT_LT(label.size(), 1.0f);
+  EXPECT_NEAR(world_->Get<RenderScene>().DefaultFont()->Measure("もう一度", label.size()).x, retry_width + 0.01f, 1e-3);
+  texts.SetLanguage("en");
+  RunFrames(*world_, 1);
+  EXPECT_FLOAT_EQ(label.size(), 1.0f) << "back to the authored size, not shrunk twice";
 }
 
 }  // namespace
