@@ -54,7 +54,7 @@ TEST(ScreensScene, HomeShowsTheStageNumber) {
 }
 
 constexpr float kCenterX = 540.0f, kCenterY = 960.0f;  // the screens' centre button
-constexpr float kTitleY = 960.0f + 720.0f;             // the home screen's stage title
+constexpr float kTitleY = 960.0f + 800.0f;             // the home screen's stage title
 
 Button& CenterButton(FlowRun& run, const char* screen) {
   return run.world()
