@@ -20,7 +20,7 @@ constexpr const char* kDataDir = "/data";  // where engine/platform/CMakeLists.t
 
 // The browser's languages, comma separated, in a malloc'ed string the caller frees.
 EM_JS(char*, PageLanguages, (), {
-  var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ''];
+  var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
   return allocateUTF8(list.join(','));
 });
 
