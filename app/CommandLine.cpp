@@ -3,6 +3,8 @@
 #include <charconv>
 #include <stdexcept>
 
+#include "game/common/Texts.h"
+
 namespace vellura {
 namespace {
 
@@ -20,15 +22,24 @@ std::pair<int, int> ParseSize(const std::string& value) {
   return {ParsePositive("--screen", value.substr(0, x)), ParsePositive("--screen", value.substr(x + 1))};
 }
 
+std::string ParseLanguage(const std::string& value) {
+  if (!Texts::IsLanguage(value)) throw std::invalid_argument("--lang needs en or ja, not '" + value + "'");
+  return value;
+}
+
 }  // namespace
 
 const char* CommandLine::Usage() {
   return "usage: vellura [--save-dir DIR] [--data DIR] [--record FILE] [--developer] [--safe-area X,Y,W,H]\n"
+         "               [--lang en|ja]\n"
          "       vellura --screenshot FILE --frames N [--input FILE] [--screen WxH] ...\n"
          "       vellura --headless [--data DIR] [--save-dir DIR] [--screen WxH] [--frames N]\n"
          "               [--input FILE] [--dump-state FILE] [--log FILE] [--validate-stages] [--developer]\n"
+         "               [--lang en|ja]\n"
          "       vellura --headless --lay-out-sheet NAME [--frames N] ...   (prints the map sheet laid out)\n"
-         "       vellura --help | --version\n";
+         "       vellura --help | --version\n"
+         "  --lang shows the game in English or Japanese for this run only; without it the\n"
+         "  game speaks the player's chosen language, else the system's (LC_ALL, LC_MESSAGES, LANG).\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -61,6 +72,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--screenshot") c.screenshot_file = path();
     else if (a == "--safe-area") c.safe_area = value();
     else if (a == "--lay-out-sheet") c.lay_out_sheet = value();
+    else if (a == "--lang") c.language = ParseLanguage(value());
     else throw std::invalid_argument("unknown argument '" + a + "'");
   }
   if (!c.headless && !c.lay_out_sheet.empty()) throw std::invalid_argument("--lay-out-sheet needs --headless");

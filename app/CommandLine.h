@@ -24,6 +24,7 @@ struct CommandLine {
   std::string screenshot_file;
   std::string safe_area;      // "x,y,w,h" in pixels, for testing notched screens
   std::string lay_out_sheet;  // a map sheet to lay out and print (headless)
+  std::string language;       // "en" or "ja" for this run; empty: the player's or the platform's
 
   // Throws std::invalid_argument with a message for the user on bad arguments.
   static CommandLine Parse(const std::vector<std::string>& args);

@@ -6,6 +6,7 @@
 #include "app/EngineModules.h"
 #include "engine/core/SceneLoader.h"
 #include "game/Game.h"
+#include "game/common/Texts.h"
 
 namespace vellura {
 
@@ -24,6 +25,8 @@ GameSession::GameSession(const SessionOptions& options) {
   if (!options.log_file.empty() && !world_->log().OpenFile(options.log_file))
     throw std::runtime_error(options.log_file + ": cannot be written");
   if (options.prepare) options.prepare(*world_);
+  // After the store is in, which remembers the player's choice; before the scene shows any text.
+  world_->Get<Texts>().Choose(options.language, options.platform_languages);
   SceneLoader::Load(*world_, (std::filesystem::path(options.data_dir) / kSceneFile).string());
 }
 

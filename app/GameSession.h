@@ -20,6 +20,8 @@ struct SessionOptions {
   Rect safe_area{};  // empty: the whole screen
   bool echo_log = true;
   bool developer_menu = false;
+  std::string language;                         // --lang: this run's language, else the chosen or the platform's
+  std::vector<std::string> platform_languages;  // the platform's, most wanted first
   // Called once the world exists and before the scene is read: a platform puts
   // in its own services here (the browser's store, an audio device).
   std::function<void(World&)> prepare;

@@ -43,6 +43,8 @@ int HeadlessRunner::Run(const CommandLine& c) {
   options.save_dir = c.save_dir.empty() ? DefaultSaveDir() : c.save_dir;
   options.log_file = c.log_file;
   options.developer_menu = c.developer_menu;
+  // No platform here: a run speaks the chosen language or English, whatever the machine's.
+  options.language = c.language;
   options.safe_area = safe_area;
   if (c.screen) {
     options.screen_width = c.screen->first;

@@ -97,6 +97,8 @@ SessionOptions SessionOptionsFor(const CommandLine& c, Platform& platform,
   SessionOptions options;
   options.data_dir = DataDir(c, platform);
   options.developer_menu = c.developer_menu;
+  options.language = c.language;
+  options.platform_languages = platform.Languages();
   if (platform.HasPlayerFiles()) {
     options.save_dir = c.save_dir.empty() ? DefaultSaveDir() : c.save_dir;
     options.log_file = LogFile(c);

@@ -5,6 +5,7 @@
 #include "game/analytics/RegisterAnalytics.h"
 #include "game/common/PlayerControl.h"
 #include "game/common/RegisterCommon.h"
+#include "game/common/Texts.h"
 #include "game/developer/RegisterDeveloper.h"
 #include "game/flow/GameMode.h"
 #include "game/flow/RegisterFlow.h"
@@ -49,6 +50,7 @@ void AddState(World& world, nlohmann::json& dump) {
   dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
   dump["notice"] = Notice::StateOf(world);
   dump["speed"] = world.time().Speed();
+  dump["language"] = world.Get<Texts>().language();
 }
 
 }  // namespace vellura::game

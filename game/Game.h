@@ -11,7 +11,7 @@ namespace vellura::game {
 
 // Registers every component type of the game (once per process is enough).
 void RegisterComponents();
-// Adds the game's view of the world to a state dump ("mode", "stage", ...).
+// Adds the game's view of the world to a state dump ("mode", "stage", "buttons", "language", ...).
 void AddState(World& world, nlohmann::json& dump);
 
 }  // namespace vellura::game

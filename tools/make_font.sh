@@ -1,6 +1,7 @@
 #!/bin/sh
 # Builds data/fonts/VelluraSans.ttf: a small subset of Noto Sans CJK JP holding
-# Latin text and the Japanese labels of the developer screens, so the game ships
+# Latin text, the Japanese labels of the developer screens and every character
+# of the player's texts (data/texts/*.json), so the game ships
 # one small font instead of the 16 MB collection. The outlines are converted to
 # TrueType (quadratic) curves: the renderer's distance-field glyphs are made by
 # stb_truetype, which reads cubic (CFF) outlines but cannot make fields of them.
@@ -26,8 +27,18 @@ kanji="$kanji"'無有設定戻次前後数字時間始止再選択確認全一�
 # punctuation, hiragana, katakana and the full-width forms.
 unicodes='U+0020-007E,U+00A0-00FF,U+2010-2027,U+2030-205E,U+2070-209F,U+2190-2193,U+2212,U+221A,U+2264,U+2265,U+3000-303F,U+3041-3096,U+3099-30FF,U+FF01-FF5E'
 
+# Every character of every language's texts; rerun this after adding a text with
+# a new kanji (the test texts_cover_the_font names any that is missing).
+printf '%s' "$kanji" > "$tmp/text.txt"
+"$python" - "$here"/data/texts/*.json >> "$tmp/text.txt" <<'PY'
+import json, sys
+for path in sys.argv[1:]:
+    with open(path, encoding="utf-8") as f:
+        sys.stdout.write("".join(json.load(f).values()))
+PY
+
 "$python" -m fontTools.subset "$src" --font-number=0 \
-  --unicodes="$unicodes" --text="$kanji" \
+  --unicodes="$unicodes" --text-file="$tmp/text.txt" \
   --layout-features='' --no-hinting --desubroutinize \
   --name-IDs='0,1,2,3,4,5,6,13,14' --drop-tables+=VORG,vhea,vmtx,BASE,GDEF,GPOS,GSUB \
   --output-file="$tmp/subset.otf"

@@ -10,8 +10,9 @@
 # Each screen is a replay (made here, from the stage's reference solution) played
 # by `vellura --screenshot FILE --frames N --input REPLAY`; the replays are kept
 # beside the pictures so a screen can be made again by hand.
-#   tools/screenshots.sh [--out DIR] [--stage N] [--screen WxH] [--build DIR]
+#   tools/screenshots.sh [--out DIR] [--stage N] [--screen WxH] [--build DIR] [--lang en|ja]
 # N is the stage's "Stage_Index" (default 14: four helicopters, four colours, towers).
+# The Japanese screens: tools/screenshots.sh --lang ja --screen 1080x1920 --out docs/screens/ja
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -20,12 +21,14 @@ out=docs/screens
 stage=14
 screen=1080x1920
 build=build/screens
+lang=en
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out=$2; shift 2 ;;
     --stage) stage=$2; shift 2 ;;
     --screen) screen=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
+    --lang) lang=$2; shift 2 ;;
     *) echo "screenshots.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
@@ -46,7 +49,7 @@ headless() {  # replay frames dump
   rm -rf "$save" && mkdir -p "$save" && cp "$work/store.json" "$save/"
   local input=()
   [ -n "$1" ] && input=(--input "$1")
-  "$vellura" --headless --screen "$screen" --save-dir "$save" --frames "$2" "${input[@]}" \
+  "$vellura" --headless --lang "$lang" --screen "$screen" --save-dir "$save" --frames "$2" "${input[@]}" \
     --dump-state "$3" --log "$work/headless.log" >/dev/null 2>&1 ||
     { echo "screenshots.sh: headless run failed:" >&2; tail -3 "$work/headless.log" >&2; exit 1; }
 }
@@ -138,7 +141,7 @@ shot() {  # name frames [replay]
   local input=()
   [ -n "${3:-}" ] && input=(--input "$3")
   xvfb-run -a -s "-screen 0 1280x2400x24" "$vellura" --screenshot "$out/$1.png" --frames "$2" \
-    --screen "$screen" --save-dir "$save" --log "$work/$1.log" "${input[@]}" >/dev/null 2>&1 ||
+    --screen "$screen" --lang "$lang" --save-dir "$save" --log "$work/$1.log" "${input[@]}" >/dev/null 2>&1 ||
     { echo "screenshots.sh: $1 failed:" >&2; tail -3 "$work/$1.log" >&2; exit 1; }
   echo "$out/$1.png ($2 frames): $(tail -1 "$work/$1.log" | sed 's/.*after [0-9]* frames, //')"
 }
@@ -151,8 +154,9 @@ success=$(first_frame_in "$replays/play.jsonl" SUCCESS "$(last_frame "$replays/p
 shot success $((success + 50)) "$replays/play.jsonl"
 # A tap on the success screen; 1.3 s later the next stage is built behind the fade.
 cp "$replays/play.jsonl" "$replays/fade.jsonl"
-printf '{"frame": %d, "type": "down", "x": 270, "y": 480}\n{"frame": %d, "type": "up", "x": 270, "y": 480}\n' \
-  $((success + 50)) $((success + 52)) >>"$replays/fade.jsonl"
+cx=$(( ${screen%x*} / 2 )) cy=$(( ${screen#*x} / 2 ))
+printf '{"frame": %d, "type": "down", "x": %d, "y": %d}\n{"frame": %d, "type": "up", "x": %d, "y": %d}\n' \
+  $((success + 50)) "$cx" "$cy" $((success + 52)) "$cx" "$cy" >>"$replays/fade.jsonl"
 shot fade $((success + 50 + 110)) "$replays/fade.jsonl"
 fail=$(first_frame_in "$replays/fail.jsonl" FAIL "$(last_frame "$replays/fail.jsonl")")
 shot crash $((fail + 6)) "$replays/fail.jsonl"

@@ -31,13 +31,17 @@
     return;
   }
 
-  // ?developer=1 opens the developer menu, as --developer does on the desktop.
+  // ?developer=1 opens the developer menu, as --developer does on the desktop;
+  // ?lang=ja (or en) shows the game in that language, as --lang does.
   const params = new URLSearchParams(location.search);
   const args = [];
   if (params.get('developer') === '1') args.push('--developer');
   // ?ratio=fixed keeps the drawing buffer at its first pixel ratio even when frames
   // run long (the browser tests plan their strokes in buffer pixels).
   const keepPixelRatio = params.get('ratio') === 'fixed';
+  const lang = params.get('lang');
+  if (lang === 'en' || lang === 'ja') args.push('--lang', lang);
+  else if (lang !== null) console.warn('?lang=' + lang + ': the game speaks en or ja; the browser\'s language is used');
 
   window.Module = {
     canvas: document.getElementById('canvas'),

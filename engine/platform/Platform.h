@@ -16,6 +16,8 @@
 //                       blocking.
 //   audio device        opened before the scene loads (not for a screenshot);
 //                       stays silent rather than failing when there is none.
+//   languages           the player's languages, most wanted first: the game
+//                       speaks the first it has texts for.
 //
 // Where each backend does it:
 //
@@ -34,10 +36,11 @@
 //                  (engine/http compiles the one of the build: MakePlatformHttpClient)
 //   audio device   AudioDevice (engine/audio) on OpenAL   the same on Emscripten's OpenAL, resumed
 //                                                         by the first tap, click or key
+//   languages      LC_ALL, else LC_MESSAGES, else LANG    navigator.languages
 //
 // The headless runner (app/HeadlessRunner.cpp) has no platform: nothing to draw
 // into, no pointer (a replay gives the input), fixed steps of 1/60 s, the file
-// store, libcurl and the silent audio backend.
+// store, libcurl, the silent audio backend and no languages (English unless told).
 //
 // A new platform implements Platform below, names its sources in
 // engine/platform/CMakeLists.txt and its HTTP client in engine/http/CMakeLists.txt.
@@ -103,6 +106,9 @@ class Platform {
   // Puts the platform's store backend and, with `sound`, its audio device into
   // a world whose scene is not loaded yet.
   virtual void UseServices(World& world, bool sound) = 0;
+  // The player's languages, most wanted first, as the platform names them
+  // ("ja-JP", "ja_JP.UTF-8"); empty when it says nothing.
+  virtual std::vector<std::string> Languages() const = 0;
   // Runs the frame loop, after OpenSurface. The browser's outlives the call: it
   // keeps `options` as long as the page lives and does not return once it runs,
   // so `world` and whatever the functions use must be owned by those functions.

@@ -4,6 +4,7 @@
 
 #include "engine/core/World.h"
 #include "engine/ui/Text.h"
+#include "game/common/LocalizedText.h"
 #include "game/flow/GameMain.h"
 #include "game/stage/GameView.h"
 
@@ -11,9 +12,9 @@ namespace vellura {
 
 void GameHome::Describe(TypeBuilder<GameHome>& t) { t.Field("stage_text_", &GameHome::stage_text_); }
 
-std::string GameHome::StageLabel(int stage_index) {
+std::string GameHome::StageNumber(int stage_index) {
   const long long level = stage_index < 0 ? 1 : static_cast<long long>(stage_index) + 1;
-  return "STAGE " + std::to_string(level);
+  return std::to_string(level);
 }
 
 void GameHome::OnEnable() {
@@ -29,7 +30,8 @@ void GameHome::OnEnable() {
 void GameHome::ShowStageNumber() {
   if (!stage_text_ || !game_main_) return;
   const GameView& view = *game_main_->GetGameView();
-  stage_text_->SetText(StageLabel(view.built_stage_ >= 0 ? view.built_stage_ : view.ProgressStage()));
+  if (Ref<LocalizedText> label = stage_text_->gameObject().GetComponent<LocalizedText>())
+    label->SetArg("n", StageNumber(view.built_stage_ >= 0 ? view.built_stage_ : view.ProgressStage()));
 }
 
 // A new wait every frame; the first to finish reports "idle", and the mode change

@@ -16,13 +16,15 @@ class GameHome : public ModeScreen {
   static constexpr double WAIT_TIME = 0.4;
 
   static void Describe(TypeBuilder<GameHome>& t);
-  // "STAGE n" for the player: n is the stage's index plus one.
-  static std::string StageLabel(int stage_index);
+  // The stage number the player sees for a stage index: the index plus one.
+  static std::string StageNumber(int stage_index);
 
   void OnEnable() override;
   void Update() override;
 
-  Ref<Text> stage_text_;  // optional, set in the scene: shows the stage number
+  // Optional, set in the scene: shows the stage number as the "{n}" of its
+  // LocalizedText ("STAGE {n}").
+  Ref<Text> stage_text_;
 
  protected:
   const char* CallbackCmd() const override { return CALLBACK_CMD; }

@@ -4,8 +4,8 @@
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/common/GameEvents.h"
+#include "game/common/LocalizedText.h"
 #include "game/sound/SoundBGMBase.h"
 #include "game/sound/SoundSEBase.h"
 #include "game/sound/SoundSetting.h"
@@ -16,15 +16,15 @@ void SoundToggle::Describe(TypeBuilder<SoundToggle>& t) {
   t.Field("bgm_", &SoundToggle::bgm_)
       .Field("se_", &SoundToggle::se_)
       .Field("channel_", &SoundToggle::channel_)
-      .Field("on_text_", &SoundToggle::on_text_)
-      .Field("off_text_", &SoundToggle::off_text_);
+      .Field("on_key_", &SoundToggle::on_key_)
+      .Field("off_key_", &SoundToggle::off_key_);
 }
 
 // Listened to from code rather than from the scene, so the switch works
 // wherever the UI places it, without a path back to itself.
 void SoundToggle::Awake() {
   gameObject().Require<Button>().onClick().AddListener([this] { Toggle(); });
-  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<Text>();
+  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<LocalizedText>();
 }
 
 void SoundToggle::OnEnable() { Show(IsOn()); }
@@ -62,7 +62,7 @@ void SoundToggle::Set(bool on) {
 }
 
 void SoundToggle::Show(bool enabled) {
-  if (label_) label_->SetText(enabled ? on_text_ : off_text_);
+  if (label_) label_->SetKey(enabled ? on_key_ : off_key_);
 }
 
 }  // namespace vellura

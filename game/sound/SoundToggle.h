@@ -5,9 +5,10 @@
 // comes back at once if a game is on.
 //
 // It sits on an object with a Button, which it listens to, and shows the setting
-// on the Text of its child "Label" when there is one:
+// on its child "Label" when there is one, as the text of a key of the player's
+// texts (the Label's LocalizedText):
 //   {"type": "SoundToggle", "bgm_": "Sound/BGM", "se_": "Sound/SE", "channel_": "music",
-//    "on_text_": "MUSIC ON", "off_text_": "MUSIC OFF"}
+//    "on_key_": "music_on", "off_key_": "music_off"}
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -17,7 +18,7 @@ namespace vellura {
 
 class SoundBGMBase;
 class SoundSEBase;
-class Text;
+class LocalizedText;
 
 class SoundToggle : public Component {
  public:
@@ -32,14 +33,14 @@ class SoundToggle : public Component {
   Ref<SoundBGMBase> bgm_;
   Ref<SoundSEBase> se_;
   std::string channel_;
-  std::string on_text_;
-  std::string off_text_;
+  std::string on_key_;
+  std::string off_key_;
 
  private:
   void Show(bool enabled);
   void Set(bool on);
 
-  Ref<Text> label_;
+  Ref<LocalizedText> label_;
 };
 
 }  // namespace vellura

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 
@@ -21,6 +22,38 @@ TEST(HeadlessCliTest, RunsTheSceneAndDumpsStateAsJson) {
   EXPECT_EQ(dump["frame"], 120);
   EXPECT_EQ(dump["screen"], nlohmann::json::parse("[1080, 1920]"));
   EXPECT_EQ(dump["errors"], 0);
+}
+
+// --lang speaks for its run only; the remembered choice speaks otherwise, and a
+// headless run never takes the machine's locale.
+TEST(HeadlessCliTest, LangGivesTheRunItsLanguageAndIsNotRemembered) {
+  const std::string dir = TempDir("lang");
+  ::setenv("LC_ALL", "ja_JP.UTF-8", 1);
+  struct Case {
+    std::string args;
+    const char* language;
+    const char* settings_label;
+  };
+  const Case cases[] = {
+      {"--lang ja", "ja", "設定"},
+      {"", "en", "SETTINGS"},
+      {"--lang en", "en", "SETTINGS"},
+  };
+  for (const Case& c : cases) {
+    const CliResult r =
+        RunVellura("--headless --frames 120 " + c.args + " --save-dir " + dir + " --dump-state " + dir + "/out.json");
+    ASSERT_EQ(r.exit_code, 0) << r.output;
+    const auto dump = nlohmann::json::parse(ReadFile(dir + "/out.json"));
+    EXPECT_EQ(dump["language"], c.language) << c.args;
+    ASSERT_EQ(dump["buttons"].size(), 2u) << dump["buttons"].dump();
+    EXPECT_EQ(dump["buttons"][1]["name"], "settings");
+    EXPECT_EQ(dump["buttons"][1]["label"], c.settings_label) << c.args;
+  }
+  ::unsetenv("LC_ALL");
+  std::ofstream(dir + "/store.json") << R"({"Language": 2})";
+  const CliResult r = RunVellura("--headless --frames 30 --save-dir " + dir + " --dump-state " + dir + "/out.json");
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  EXPECT_EQ(nlohmann::json::parse(ReadFile(dir + "/out.json"))["language"], "ja") << "the player's choice";
 }
 
 TEST(HeadlessCliTest, SceneWithAnUnknownFieldFailsNamingIt) {
@@ -49,6 +82,8 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
       {"--headless --frames zero", "--frames needs a positive whole number"},
       {"--headless --screen 1080", "--screen needs WIDTHxHEIGHT"},
       {"--headless --wat", "unknown argument '--wat'"},
+      {"--headless --lang fr", "--lang needs en or ja, not 'fr'"},
+      {"--headless --lang JA", "--lang needs en or ja, not 'JA'"},
       {"--headless --safe-area 0,0,1080", "--safe-area needs X,Y,W,H in pixels"},
       {"--headless --input " + dir + "/missing.jsonl", "missing.jsonl: cannot be read"},
       {"--headless --input " + dir, dir + ": a folder, not a replay file"},

@@ -1,9 +1,10 @@
 // The browser build played in Debian's Chromium (headless, software WebGL 2):
 // stage 1 by touch (real touch events through the DevTools protocol) and by
 // mouse, the progress in localStorage across a reload, a stroke thrown away at
-// the canvas edge, the developer menu from the address, the portrait lock asked
-// of the browser, the pixel-ratio cap, the first frame after the loading screen,
-// and the message where WebGL 2 is missing.
+// the canvas edge, the developer menu and the language from the address, the
+// browser's own languages, the portrait lock asked of the browser, the
+// pixel-ratio cap, the first frame after the loading screen, and the message
+// where WebGL 2 is missing.
 //   node --test game.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
 'use strict';
 const assert = require('node:assert/strict');
@@ -70,6 +71,35 @@ describe('the browser build', { timeout: 600_000 }, () => {
       await game.waitForStoredStage(1);
     } finally {
       await game.close();
+    }
+  });
+
+  test('?lang=ja plays stage 1 in Japanese; without it the browser\'s languages decide', async () => {
+    const game = await GamePage.open(browser, url + '?lang=ja', DESKTOP);  // the browser itself speaks en-US
+    try {
+      await game.waitForStage(0);
+      const state = await game.waitUntilDrawable();
+      assert.equal(state.language, 'ja');
+      const labels = (s) => Object.fromEntries(s.buttons.map((b) => [b.name, b.label]));
+      assert.deepEqual(labels(state), { sound: '音：オン' });
+      await game.mouseStroke(strokePixels(state));
+      const flying = await game.until('the retry control in flight', (s) => s && labels(s).retry !== undefined);
+      assert.deepEqual(labels(flying), { retry: 'もう一度', sound: '音：オン' });
+      await game.page.screenshot({ path: path.join(SHOTS, 'play-ja.png') });
+      await game.waitForMode('SUCCESS');
+      await game.click();
+      await game.waitForStoredStage(1);
+    } finally {
+      await game.close();
+    }
+    for (const [locale, language] of [['ja-JP', 'ja'], ['fr-FR', 'en']]) {
+      const native = await GamePage.open(browser, url, { ...DESKTOP, locale });
+      try {
+        await native.waitForStage(0);
+        assert.equal((await native.state()).language, language, locale);
+      } finally {
+        await native.close();
+      }
     }
   });
 

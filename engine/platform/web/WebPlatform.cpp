@@ -2,6 +2,9 @@
 
 #include <emscripten/emscripten.h>
 
+#include <cstdlib>
+#include <sstream>
+
 #include "engine/audio/AudioDevice.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
@@ -17,25 +20,10 @@ namespace {
 
 constexpr const char* kDataDir = "/data";  // where engine/platform/CMakeLists.txt packs data/
 
-EM_JS(int, CanVibrate, (), { return navigator.vibrate ? 1 : 0; });
-
-EM_JS(void, Vibrate, (int milliseconds), {
-  try {
-    navigator.vibrate(milliseconds);
-  } catch (e) {
-  }
-});
-
-// An open panel has a history entry of its own, so the back gesture pops it
-// (and the game closes the panel) instead of leaving the page. A panel closed
-// in the game takes its entry back without closing anything more.
-EM_JS(void, KeepPanelHistory, (int open), {
-  if (open) {
-    history.pushState({velluraPanel : true}, document.title);
-  } else if (history.state && history.state.velluraPanel) {
-    Module['velluraPopping'] = true;
-    history.back();
-  }
+// The browser's languages, comma separated, in a malloc'ed string the caller frees.
+EM_JS(char*, PageLanguages, (), {
+  var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
+  return allocateUTF8(list.join(','));
 });
 
 }  // namespace
@@ -58,6 +46,16 @@ void WebPlatform::UseServices(World& world, bool sound) {
   if (sound) world.Get<AudioDevice>().OpenDevice();
   if (CanVibrate()) world.Get<Vibration>().SetPulser([](int milliseconds) { Vibrate(milliseconds); });
   world.Get<BackGesture>().SetListener([](bool open) { KeepPanelHistory(open ? 1 : 0); });
+}
+
+std::vector<std::string> WebPlatform::Languages() const {
+  char* text = PageLanguages();
+  std::istringstream lines(text);
+  free(text);
+  std::vector<std::string> languages;
+  for (std::string line; std::getline(lines, line, ',');)
+    if (!line.empty()) languages.push_back(line);
+  return languages;
 }
 
 // The canvas belongs to the page from here on, as the loop does.

@@ -15,6 +15,8 @@ class WebPlatform final : public Platform {
   std::string PackedDataDir() const override;
   std::optional<PlatformSurface> OpenSurface() override;
   void UseServices(World& world, bool sound) override;
+  // navigator.languages, else navigator.language.
+  std::vector<std::string> Languages() const override;
   int Run(World& world, RunOptions options) override;
   void ShowError(const std::string& message) override;
 

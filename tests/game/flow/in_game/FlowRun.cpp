@@ -63,6 +63,9 @@ FlowRun::FlowRun(const Options& o) : save_dir_(TempDir("flow")) {
   options.save_dir = save_dir_;
   options.echo_log = false;
   options.developer_menu = o.developer_menu;
+  options.language = o.language;
+  options.screen_width = o.width;
+  options.screen_height = o.height;
   session_ = std::make_unique<GameSession>(options);
   const std::string store_path = (std::filesystem::path(save_dir_) / Store::kFileName).string();
   world().Get<Store>().UseBackend(std::make_unique<LoggedFileStore>(store_path, world().log()));

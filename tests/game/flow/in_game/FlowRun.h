@@ -21,6 +21,8 @@ class FlowRun {
     std::function<void(World&)> before;     // runs after the scene is read, before the first frame
     std::optional<int> stored_stage_index;  // written to the store file before the start
     bool developer_menu = false;
+    std::string language;  // as --lang gives it
+    int width = 1080, height = 1920;
   };
   FlowRun() : FlowRun(Options{}) {}
   explicit FlowRun(const Options& options);

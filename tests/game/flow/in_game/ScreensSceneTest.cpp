@@ -54,8 +54,8 @@ TEST(ScreensScene, HomeShowsTheStageNumber) {
   const int n = run.world().Child("App/GameMain/GameView").Require<GameView>().GetStage()->GetBuilder()->GetStageNum();
   ASSERT_LT(n, 41);
   EXPECT_EQ(label->text(), "STAGE " + std::to_string(41 % n + 1)) << "the stage played, numbered as it is";
-  EXPECT_EQ(GameHome::StageLabel(-5), "STAGE 1");
-  EXPECT_EQ(GameHome::StageLabel(INT32_MAX), "STAGE 2147483648");
+  EXPECT_EQ(GameHome::StageNumber(-5), "1");
+  EXPECT_EQ(GameHome::StageNumber(INT32_MAX), "2147483648");
 }
 
 constexpr float kCenterX = 540.0f, kCenterY = 960.0f;  // the screens' centre button
