@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/core/World.h"
@@ -15,9 +16,9 @@ namespace {
 class MemoryBackend : public vellura::StoreBackend {
  public:
   explicit MemoryBackend(std::string* text) : text_(text) {}
-  std::optional<std::string> Read() override { return *text_; }
-  bool Write(const std::string& text, std::string&) override {
-    *text_ = text;
+  vellura::StoredText Read() override { return {vellura::StoredText::State::kText, *text_, ""}; }
+  bool Update(const Merge& merge, std::string&) override {
+    if (std::optional<std::string> text = merge(Read())) *text_ = *text;
     return true;
   }
   std::string KeepAside() override { return "aside"; }
