@@ -81,10 +81,11 @@ describe('the browser build', { timeout: 600_000 }, () => {
       const state = await game.waitUntilDrawable();
       assert.equal(state.language, 'ja');
       const labels = (s) => Object.fromEntries(s.buttons.map((b) => [b.name, b.label]));
-      assert.deepEqual(labels(state), { sound: '音：オン' });
+      assert.equal(labels(state).stages, 'ステージ');
+      assert.equal(labels(state).settings, '設定');
       await game.mouseStroke(strokePixels(state));
       const flying = await game.until('the retry control in flight', (s) => s && labels(s).retry !== undefined);
-      assert.deepEqual(labels(flying), { retry: 'もう一度', sound: '音：オン' });
+      assert.equal(labels(flying).retry, 'もう一度');
       await game.page.screenshot({ path: path.join(SHOTS, 'play-ja.png') });
       await game.waitForMode('SUCCESS');
       await game.click();

@@ -20,6 +20,27 @@ namespace {
 
 constexpr const char* kDataDir = "/data";  // where engine/platform/CMakeLists.txt packs data/
 
+EM_JS(int, CanVibrate, (), { return navigator.vibrate ? 1 : 0; });
+
+EM_JS(void, Vibrate, (int milliseconds), {
+  try {
+    navigator.vibrate(milliseconds);
+  } catch (e) {
+  }
+});
+
+// An open panel has a history entry of its own, so the back gesture pops it
+// (and the game closes the panel) instead of leaving the page. A panel closed
+// in the game takes its entry back without closing anything more.
+EM_JS(void, KeepPanelHistory, (int open), {
+  if (open) {
+    history.pushState({velluraPanel : true}, document.title);
+  } else if (history.state && history.state.velluraPanel) {
+    Module['velluraPopping'] = true;
+    history.back();
+  }
+});
+
 // The browser's languages, comma separated, in a malloc'ed string the caller frees.
 EM_JS(char*, PageLanguages, (), {
   var list = navigator.languages && navigator.languages.length ? navigator.languages : [navigator.language || ""];
