@@ -77,6 +77,16 @@ class GameObject {
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
 
+  // The draw list keeps what it gathered of a parent's still children from frame
+  // to frame while the parent's childRevision stays the same. A kept child counts
+  // up its parent's revision whenever its drawing may change: its local transform,
+  // its components' enabling, its renderer's settings.
+  uint32_t childRevision() const { return child_revision_; }
+  void MarkDrawKept() { draw_kept_ = true; }
+  void NoteDrawnChange() {
+    if (draw_kept_ && parent_ != nullptr) ++parent_->child_revision_;
+  }
+
  private:
   friend class World;
   friend class SceneBuilder;
@@ -96,6 +106,8 @@ class GameObject {
   bool in_hierarchy_ = false;  // active itself, every ancestor active, and in the scene
   bool destroyed_ = false;
   bool persistent_ = false;
+  bool draw_kept_ = false;
+  uint32_t child_revision_ = 0;
 };
 
 }  // namespace vellura

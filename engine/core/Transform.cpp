@@ -12,6 +12,8 @@ Transform* Transform::parent() const {
   return p != nullptr ? &p->transform() : nullptr;
 }
 
+void Transform::Changed() { owner_.NoteDrawnChange(); }
+
 Vector3 Transform::position() const {
   const Transform* p = parent();
   return p != nullptr ? p->TransformPoint(local_position_) : local_position_;
@@ -20,6 +22,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world_position) {
   const Transform* p = parent();
   local_position_ = p != nullptr ? p->InverseTransformPoint(world_position) : world_position;
+  Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -31,6 +34,7 @@ void Transform::SetRotation(const Quaternion& world_rotation) {
   const Transform* p = parent();
   const Quaternion q = world_rotation.Normalized();
   local_rotation_ = p != nullptr ? (p->rotation().Inverse() * q).Normalized() : q;
+  Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -66,6 +70,7 @@ void Transform::CopyLocal(const Transform& other) {
   local_position_ = other.local_position_;
   local_rotation_ = other.local_rotation_;
   local_scale_ = other.local_scale_;
+  Changed();
 }
 
 }  // namespace vellura

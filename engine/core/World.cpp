@@ -41,6 +41,7 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   object.parent_ = nullptr;
+  ++reparents_;
   return owned;
 }
 
@@ -113,6 +114,7 @@ void World::EnableComponent(Component& c) {
   }
   c.live_ = true;
   ++c.activation_;
+  c.owner_->NoteDrawnChange();  // a running FixedUpdate has its object drawn between steps
   Register(c);
   Invoke(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -120,6 +122,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  c.owner_->NoteDrawnChange();
   Invoke(c, "OnDisable", [&] { c.OnDisable(); });
 }
 

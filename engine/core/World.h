@@ -97,6 +97,9 @@ class World {
   // Scene-wide settings from the scene file ("settings"); services read their keys.
   nlohmann::json& settings() { return settings_; }
   size_t LiveObjectCount() const { return live_objects_; }
+  // Counts objects taken out of a child list (re-parented or detached): what the
+  // draw list kept by parent is then gathered afresh.
+  uint64_t reparentCount() const { return reparents_; }
 
   // Runs `call` as `what` of `component`; a throw becomes one error line.
   template <class F>
@@ -151,6 +154,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> destroyed_;
   size_t live_objects_ = 0;
+  uint64_t reparents_ = 0;
   int suspended_ = 0;  // while copies are built: no handlers yet
 
   std::vector<HandlerEntry> start_list_, update_list_, fixed_list_, late_list_;

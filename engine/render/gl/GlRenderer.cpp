@@ -80,7 +80,6 @@ GlRenderer::GlRenderer()
     primitives_.push_back(std::make_unique<GlMesh>());
     primitives_.back()->Upload(mesh);
   }
-  glGenBuffers(1, &instance_buffer_);
   glGenBuffers(1, &quad_vertices_);
   glGenBuffers(1, &quad_indices_);
 
@@ -106,8 +105,9 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
-  const GLuint buffers[] = {instance_buffer_, quad_vertices_, quad_indices_};
-  glDeleteBuffers(3, buffers);
+  const GLuint buffers[] = {quad_vertices_, quad_indices_};
+  glDeleteBuffers(2, buffers);
+  for (const InstanceBuffer& b : instance_buffers_) glDeleteBuffers(1, &b.buffer);
   glDeleteVertexArrays(1, &atlas_vao_);
   glDeleteTextures(1, &atlas_texture_);
 }
@@ -160,22 +160,33 @@ void GlRenderer::Render(World& world, int width, int height) {
   stats_.submitMs = MillisecondsSince(submit);
 }
 
-// Every batch goes into one buffer once per frame; each camera then draws from it.
+// Once per frame, before the cameras draw.
 void GlRenderer::UploadInstances() {
-  batch_offsets_.clear();
-  size_t total = 0;
-  for (const DrawBatch& b : list_.batches()) {
-    batch_offsets_.push_back(total);
-    total += b.instances.size() * sizeof(MeshInstance);
+  const std::vector<DrawBatch>& batches = list_.batches();
+  while (instance_buffers_.size() < batches.size()) {
+    InstanceBuffer b;
+    glGenBuffers(1, &b.buffer);
+    instance_buffers_.push_back(b);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STREAM_DRAW);
-  for (size_t i = 0; i < list_.batches().size(); ++i) {
-    const auto& instances = list_.batches()[i].instances;
-    if (instances.empty()) continue;
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch_offsets_[i]),
-                    static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data());
+  for (size_t i = 0; i < batches.size(); ++i) Upload(batches[i], instance_buffers_[i]);
+}
+
+// A buffer that has to grow doubles, so a line drawn point by point moves its
+// instances only a few times.
+void GlRenderer::Upload(const DrawBatch& batch, InstanceBuffer& gpu) {
+  const std::vector<MeshInstance>& instances = batch.instances;
+  size_t begin = batch.changedBegin, end = batch.changedEnd;
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
+  if (instances.size() > gpu.capacity) {
+    gpu.capacity = std::max({instances.size(), gpu.capacity * 2, size_t{64}});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.capacity * sizeof(MeshInstance)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    begin = 0;
+    end = instances.size();
   }
+  if (end <= begin) return;
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(begin * sizeof(MeshInstance)),
+                  static_cast<GLsizeiptr>((end - begin) * sizeof(MeshInstance)), &instances[begin]);
 }
 
 void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,
@@ -256,7 +267,7 @@ bool GlRenderer::DrawShadowMask(const RenderSettings& settings, const Target& ta
     if (!batch.castsShadow || batch.instances.empty()) continue;
     const GlMesh* mesh = MeshFor(batch);
     if (mesh == nullptr) continue;
-    mesh->Bind(instance_buffer_, batch_offsets_[i]);
+    mesh->Bind(instance_buffers_[i].buffer, 0);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
                             static_cast<GLsizei>(batch.instances.size()));
     ++stats_.drawCalls;
@@ -283,7 +294,7 @@ void GlRenderer::DrawBatches(bool transparent) {
     }
     glUniform1i(lit, batch.lit ? 1 : 0);
     glUniform1i(pattern, static_cast<GLint>(batch.pattern));
-    mesh->Bind(instance_buffer_, batch_offsets_[i]);
+    mesh->Bind(instance_buffers_[i].buffer, 0);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
                             static_cast<GLsizei>(batch.instances.size()));
     ++stats_.drawCalls;
