@@ -129,7 +129,9 @@ void GlRenderer::Render(World& world, int width, int height) {
   stats_.shadowCasters = list_.shadowCasterCount();
   stats_.glyphQuads = list_.textVertices().size() / 4;
   stats_.screenQuads = layer.vertices().size() / 4;
+  const Clock::time_point upload = Clock::now();
   UploadInstances();
+  stats_.uploadMs = MillisecondsSince(upload);
   UpdateAtlas(list_.font() != nullptr ? list_.font() : layer.font());
 
   Target target{0, width, height};
@@ -168,25 +170,26 @@ void GlRenderer::UploadInstances() {
     glGenBuffers(1, &b.buffer);
     instance_buffers_.push_back(b);
   }
-  for (size_t i = 0; i < batches.size(); ++i) Upload(batches[i], instance_buffers_[i]);
+  for (size_t i = 0; i < batches.size(); ++i) stats_.uploadedInstances += Upload(batches[i], instance_buffers_[i]);
 }
 
-// A buffer that has to grow doubles, so a line drawn point by point moves its
-// instances only a few times.
-void GlRenderer::Upload(const DrawBatch& batch, InstanceBuffer& gpu) {
+// A buffer that has to grow takes half as much again as it needs, or twice what
+// it had: a line drawn point by point moves its instances only now and then.
+size_t GlRenderer::Upload(const DrawBatch& batch, InstanceBuffer& gpu) {
   const std::vector<MeshInstance>& instances = batch.instances;
   size_t begin = batch.changedBegin, end = batch.changedEnd;
   glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
   if (instances.size() > gpu.capacity) {
-    gpu.capacity = std::max({instances.size(), gpu.capacity * 2, size_t{64}});
+    gpu.capacity = std::max({instances.size() + instances.size() / 2, gpu.capacity * 2, size_t{64}});
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.capacity * sizeof(MeshInstance)), nullptr,
                  GL_DYNAMIC_DRAW);
     begin = 0;
     end = instances.size();
   }
-  if (end <= begin) return;
+  if (end <= begin) return 0;
   glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(begin * sizeof(MeshInstance)),
                   static_cast<GLsizeiptr>((end - begin) * sizeof(MeshInstance)), &instances[begin]);
+  return end - begin;
 }
 
 void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,

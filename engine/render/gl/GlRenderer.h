@@ -40,7 +40,9 @@ struct RenderStats {
   size_t glyphQuads = 0;   // world labels
   size_t screenQuads = 0;  // the 2D layer
   double gatherMs = 0.0;   // CPU: walking the scene into the draw list
-  double submitMs = 0.0;   // CPU: issuing the GL calls
+  double submitMs = 0.0;   // CPU: issuing the GL calls (with a software GPU, its work too)
+  double uploadMs = 0.0;   // CPU: the part of submitting that sends instances
+  size_t uploadedInstances = 0;
 };
 
 class GlRenderer {
@@ -79,7 +81,8 @@ class GlRenderer {
   };
 
   void UploadInstances();
-  static void Upload(const DrawBatch& batch, InstanceBuffer& gpu);
+  // The number of instances sent.
+  static size_t Upload(const DrawBatch& batch, InstanceBuffer& gpu);
   void DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,
                   const Target& target);
   bool DrawShadowMask(const RenderSettings& settings, const Target& target);
