@@ -4,6 +4,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace vellura {
 
@@ -12,7 +13,11 @@ Transform* Transform::parent() const {
   return p != nullptr ? &p->transform() : nullptr;
 }
 
-void Transform::Changed() { owner_.NoteDrawnChange(); }
+void Transform::Changed() {
+  owner_.NoteDrawnChange();
+  InverseCache& inverses = owner_.world().inverses();
+  if (owner_.childCount() > 0 || inverses.Holds(*this)) inverses.Forget();
+}
 
 Vector3 Transform::position() const {
   const Transform* p = parent();
@@ -63,7 +68,7 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  return Vector3(owner_.world().inverses().InverseOf(*this) * glm::vec4(world, 1.0f));
 }
 
 void Transform::CopyLocal(const Transform& other) {
