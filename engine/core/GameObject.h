@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Error.h"
 #include "engine/core/Handles.h"
@@ -25,6 +26,9 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  // From the block pool: a line is thousands of points.
+  static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* block, size_t size) noexcept { BlockPool::Free(block, size); }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -109,6 +113,8 @@ class GameObject {
   bool draw_kept_ = false;
   uint32_t child_revision_ = 0;
 };
+
+static_assert(alignof(GameObject) <= BlockPool::kAlignment);
 
 }  // namespace vellura
 
