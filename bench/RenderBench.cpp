@@ -9,6 +9,7 @@
 //   instances    meshes drawn
 //   gather_ms    CPU: walking the scene into the draw list
 //   submit_ms    CPU: issuing the GL calls (uploads included)
+//   upload_ms    CPU: the uploads alone; uploaded: instances sent
 // The time of an iteration is the whole pass up to glFinish, so with a software
 // rasteriser (llvmpipe under Xvfb) it includes the rasterising. The second
 // argument draws the line points as the game authors them (0: beads) or as
@@ -20,9 +21,11 @@
 #include <memory>
 
 #include "bench/HeavyStage.h"
+#include "bench/StillLines.h"
 #include "engine/core/World.h"
 #include "engine/platform/DesktopWindow.h"
 #include "engine/platform/DisplayError.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/ScreenDrawList.h"
 #include "engine/render/gl/GlFramebuffer.h"
@@ -63,7 +66,7 @@ void BM_RenderPass(benchmark::State& state) {
   GlFramebuffer target(kWidth, kHeight);
   target.Bind();
 
-  double gather = 0.0, submit = 0.0;
+  double gather = 0.0, submit = 0.0, upload = 0.0, uploaded = 0.0;
   for (auto _ : state) {
     stage.Frame();
     const auto start = std::chrono::steady_clock::now();
@@ -72,6 +75,8 @@ void BM_RenderPass(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
     gather += renderer.stats().gatherMs;
     submit += renderer.stats().submitMs;
+    upload += renderer.stats().uploadMs;
+    uploaded += static_cast<double>(renderer.stats().uploadedInstances);
   }
   if (const std::string trouble = stage.Trouble(); !trouble.empty()) state.SkipWithError(trouble.c_str());
   const double frames = static_cast<double>(state.iterations());
@@ -79,6 +84,8 @@ void BM_RenderPass(benchmark::State& state) {
   state.counters["instances"] = static_cast<double>(renderer.stats().instances);
   state.counters["gather_ms"] = gather / frames;
   state.counters["submit_ms"] = submit / frames;
+  state.counters["upload_ms"] = upload / frames;
+  state.counters["uploaded"] = uploaded / frames;
   GlFramebuffer::BindDefault();
 }
 BENCHMARK(BM_RenderPass)
@@ -88,6 +95,60 @@ BENCHMARK(BM_RenderPass)
     ->Args({300, 0})
     ->Iterations(60)
     ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Eight still lines of 30,000 points each (bench/StillLines.h) seen by a camera
+// from above, into a small target so that the software rasteriser's share stays
+// small: what counts is the CPU's, gather_ms + submit_ms, against the 16.7 ms of
+// a frame. A point is laid on each line every frame, as while a stroke is drawn.
+void BM_RenderStillLines(benchmark::State& state) {
+  std::unique_ptr<DesktopWindow> window;
+  try {
+    window = std::make_unique<DesktopWindow>(WindowOptions{"render bench", 64, 64, false, false, false});
+  } catch (const DisplayError& e) {
+    state.SkipWithError((std::string("no display: ") + e.what()).c_str());
+    return;
+  }
+  StillLines lines(static_cast<int>(state.range(0)));
+  World& world = lines.world();
+  GameObject& eye = world.CreateObject("Camera");
+  eye.transform().SetLocalPosition({4, 20, 1});
+  eye.transform().SetLocalEulerAngles({90, 0, 0});
+  Camera& camera = eye.AddComponent<Camera>();
+  camera.SetMain(true);
+  constexpr int kSide = 64;
+  world.screen().SetSize(kSide, kSide);
+  GlRenderer renderer;
+  GlFramebuffer target(kSide, kSide);
+  target.Bind();
+  renderer.Render(world, kSide, kSide);
+  double gather = 0.0, submit = 0.0, upload = 0.0, uploaded = 0.0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    if (state.range(1) == 1)
+      for (int l = 0; l < StillLines::kLines; ++l) lines.Lay(l);
+    state.ResumeTiming();
+    renderer.Render(world, kSide, kSide);
+    glFinish();
+    gather += renderer.stats().gatherMs;
+    submit += renderer.stats().submitMs;
+    upload += renderer.stats().uploadMs;
+    uploaded += static_cast<double>(renderer.stats().uploadedInstances);
+  }
+  const double frames = static_cast<double>(state.iterations());
+  state.counters["draw_calls"] = renderer.stats().drawCalls;
+  state.counters["instances"] = static_cast<double>(renderer.stats().instances);
+  state.counters["gather_ms"] = gather / frames;
+  state.counters["submit_ms"] = submit / frames;
+  state.counters["upload_ms"] = upload / frames;
+  state.counters["uploaded"] = uploaded / frames;
+  GlFramebuffer::BindDefault();
+}
+BENCHMARK(BM_RenderStillLines)
+    ->ArgNames({"points_per_line", "growing"})
+    ->Args({30000, 0})
+    ->Args({30000, 1})
+    ->Iterations(60)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

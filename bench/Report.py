@@ -147,6 +147,19 @@ def stage(table, results):
         table.add(f"the same frame and its draw list gathered, 4 × {points:,} points", o, None, None, None, share)
 
 
+def drawing(table, results):
+    """Eight still lines of 30,000 points: a frame's gathering, per frame and per point."""
+    lines, points = 8, 30000
+    o = ns_of(results, f"BM_DrawStillLines/{points}")
+    per_point = f"{o / (lines * points):.3f} ns a point" if o else "—"
+    table.add(f"draw list of {lines} still lines × {points:,} points, one frame's gathering", o, None,
+              "≤ 20 ns a point", None if o is None else o / (lines * points) <= 20, per_point)
+    o = ns_of(results, f"BM_DrawGrowingLines/{points}")
+    share = f"{100 * o / FRAME_NS:.3f} % of 16.7 ms" if o else "—"
+    table.add(f"the same, each line one point longer every frame", o, None, "< 10 % of a frame",
+              None if o is None else o < 0.1 * FRAME_NS, share)
+
+
 def memory(table, results, peer):
     e = results.get("BM_PointBytes/10000")
     p = peer.get("BM_PointBytes/10000")
@@ -205,6 +218,7 @@ def main():
     scene_graph(table, core, peer)
     physics(table, core, bullet)
     stage(table, stage_results)
+    drawing(table, core)
     memory(table, mem, peer)
     table.print()
     growth(core, stage_results)

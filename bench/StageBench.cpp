@@ -28,6 +28,7 @@ BENCHMARK(BM_HeavyStageFrame)->Arg(300)->Arg(3000)->Arg(30000)->Iterations(300)-
 void BM_HeavyStageFrameAndDrawList(benchmark::State& state) {
   HeavyStage stage(static_cast<int>(state.range(0)));
   DrawList list;
+  list.Build(stage.world().Get<RenderScene>());  // the lines' first gathering, once a stroke is laid
   for (auto _ : state) {
     stage.Frame();
     list.Build(stage.world().Get<RenderScene>());

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Handles.h"
 #include "engine/core/Ref.h"
 
@@ -29,6 +30,9 @@ class Component {
   Component(const Component&) = delete;
   Component& operator=(const Component&) = delete;
   virtual ~Component() = default;
+  // From the block pool: a line point's components are made by the thousand.
+  static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* block, size_t size) noexcept { BlockPool::Free(block, size); }
 
   virtual void Awake() {}
   virtual void OnEnable() {}

@@ -52,6 +52,7 @@ const ComponentType& ComponentRegistry::Add(std::string name) {
   type->name = name;
   type->cpp_type = typeid(T);
   type->handlers = OverriddenHandlers<T>();
+  static_assert(alignof(T) <= BlockPool::kAlignment, "the block pool aligns components to 8 bytes");
   type->create = [] { return std::make_unique<T>(); };
   auto fields = std::make_shared<TypeBuilder<T>>(*type);
   // clang-format 14 reads the `&` of a requires parameter as a binary operator.

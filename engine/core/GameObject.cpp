@@ -96,6 +96,7 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
 void GameObject::DetachChildren() {
   std::vector<std::unique_ptr<GameObject>> detached = std::move(children_);
   children_.clear();
+  if (!detached.empty()) ++world_.reparents_;
   for (auto& child : detached) {
     GameObject& c = *child;
     if (c.destroyed_) {

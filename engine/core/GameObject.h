@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <vector>
 
+#include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
 #include "engine/core/Error.h"
 #include "engine/core/Handles.h"
@@ -25,6 +26,9 @@ class GameObject {
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
+  // From the block pool: a line is thousands of points.
+  static void* operator new(size_t size) { return BlockPool::Allocate(size); }
+  static void operator delete(void* block, size_t size) noexcept { BlockPool::Free(block, size); }
 
   const std::string& name() const { return name_; }
   void SetName(std::string name) { name_ = std::move(name); }
@@ -77,6 +81,16 @@ class GameObject {
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
 
+  // The draw list keeps what it gathered of a parent's still children from frame
+  // to frame while the parent's childRevision stays the same. A kept child counts
+  // up its parent's revision whenever its drawing may change: its local transform,
+  // its components' enabling, its renderer's settings.
+  uint32_t childRevision() const { return child_revision_; }
+  void MarkDrawKept() { draw_kept_ = true; }
+  void NoteDrawnChange() {
+    if (draw_kept_ && parent_ != nullptr) ++parent_->child_revision_;
+  }
+
  private:
   friend class World;
   friend class SceneBuilder;
@@ -96,7 +110,11 @@ class GameObject {
   bool in_hierarchy_ = false;  // active itself, every ancestor active, and in the scene
   bool destroyed_ = false;
   bool persistent_ = false;
+  bool draw_kept_ = false;
+  uint32_t child_revision_ = 0;
 };
+
+static_assert(alignof(GameObject) <= BlockPool::kAlignment);
 
 }  // namespace vellura
 

@@ -4,12 +4,19 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/World.h"
 
 namespace vellura {
 
 Transform* Transform::parent() const {
   GameObject* p = owner_.parent();
   return p != nullptr ? &p->transform() : nullptr;
+}
+
+void Transform::Changed() {
+  owner_.NoteDrawnChange();
+  InverseCache& inverses = owner_.world().inverses();
+  if (owner_.childCount() > 0 || inverses.Holds(*this)) inverses.Forget();
 }
 
 Vector3 Transform::position() const {
@@ -20,6 +27,7 @@ Vector3 Transform::position() const {
 void Transform::SetPosition(const Vector3& world_position) {
   const Transform* p = parent();
   local_position_ = p != nullptr ? p->InverseTransformPoint(world_position) : world_position;
+  Changed();
 }
 
 Quaternion Transform::rotation() const {
@@ -31,6 +39,7 @@ void Transform::SetRotation(const Quaternion& world_rotation) {
   const Transform* p = parent();
   const Quaternion q = world_rotation.Normalized();
   local_rotation_ = p != nullptr ? (p->rotation().Inverse() * q).Normalized() : q;
+  Changed();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
@@ -59,13 +68,14 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return Vector3(glm::inverse(localToWorldMatrix()) * glm::vec4(world, 1.0f));
+  return Vector3(owner_.world().inverses().InverseOf(*this) * glm::vec4(world, 1.0f));
 }
 
 void Transform::CopyLocal(const Transform& other) {
   local_position_ = other.local_position_;
   local_rotation_ = other.local_rotation_;
   local_scale_ = other.local_scale_;
+  Changed();
 }
 
 }  // namespace vellura

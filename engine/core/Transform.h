@@ -23,11 +23,23 @@ class Transform {
   const Vector3& localPosition() const { return local_position_; }
   const Quaternion& localRotation() const { return local_rotation_; }
   const Vector3& localScale() const { return local_scale_; }
-  void SetLocalPosition(const Vector3& p) { local_position_ = p; }
-  void SetLocalRotation(const Quaternion& q) { local_rotation_ = q.Normalized(); }
-  void SetLocalScale(const Vector3& s) { local_scale_ = s; }
+  void SetLocalPosition(const Vector3& p) {
+    local_position_ = p;
+    Changed();
+  }
+  void SetLocalRotation(const Quaternion& q) {
+    local_rotation_ = q.Normalized();
+    Changed();
+  }
+  void SetLocalScale(const Vector3& s) {
+    local_scale_ = s;
+    Changed();
+  }
   Vector3 localEulerAngles() const { return local_rotation_.EulerAngles(); }
-  void SetLocalEulerAngles(const Vector3& degrees) { local_rotation_ = Quaternion::Euler(degrees); }
+  void SetLocalEulerAngles(const Vector3& degrees) {
+    local_rotation_ = Quaternion::Euler(degrees);
+    Changed();
+  }
 
   Vector3 position() const;
   void SetPosition(const Vector3& world_position);
@@ -52,6 +64,9 @@ class Transform {
   void CopyLocal(const Transform& other);
 
  private:
+  // Tells the draw list, which may keep the object's drawing from the last frame.
+  void Changed();
+
   GameObject& owner_;
   Vector3 local_position_{0.0f, 0.0f, 0.0f};
   Quaternion local_rotation_;

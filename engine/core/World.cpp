@@ -1,6 +1,7 @@
 #include "engine/core/World.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/ComponentType.h"
 
@@ -11,10 +12,15 @@ World::World(WorldOptions options) : options_(std::move(options)) {
   log_.SetEchoToStderr(options_.echo_log);
 }
 
+size_t World::NewServiceSlot() {
+  static std::atomic<size_t> next{0};
+  return next++;
+}
+
 World::~World() {
   // Objects go before the services they may have registered with.
   roots_.clear();
-  services_by_type_.clear();
+  services_by_slot_.clear();
   while (!services_.empty()) services_.pop_back();  // last made, first gone
 }
 
@@ -41,6 +47,8 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
   std::unique_ptr<GameObject> owned = std::move(*it);
   siblings.erase(it);
   object.parent_ = nullptr;
+  ++reparents_;
+  inverses_.Forget();
   return owned;
 }
 
@@ -113,6 +121,7 @@ void World::EnableComponent(Component& c) {
   }
   c.live_ = true;
   ++c.activation_;
+  c.owner_->NoteDrawnChange();  // a running FixedUpdate has its object drawn between steps
   Register(c);
   Invoke(c, "OnEnable", [&] { c.OnEnable(); });
 }
@@ -120,6 +129,7 @@ void World::EnableComponent(Component& c) {
 void World::DisableComponent(Component& c) {
   if (!c.live_) return;
   c.live_ = false;
+  c.owner_->NoteDrawnChange();
   Invoke(c, "OnDisable", [&] { c.OnDisable(); });
 }
 
@@ -289,6 +299,7 @@ void World::CompactHandlerLists() {
 
 void World::FreeDestroyed() {
   if (destroyed_.empty()) return;
+  inverses_.Forget();  // a new transform may come where a freed one was
   // Only the top of each destroyed subtree is removed from its list; one pass per
   // list keeps emptying a large container linear.
   std::vector<std::vector<std::unique_ptr<GameObject>>*> lists;

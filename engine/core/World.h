@@ -26,6 +26,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handles.h"
 #include "engine/core/Input.h"
+#include "engine/core/InverseCache.h"
 #include "engine/core/Log.h"
 #include "engine/core/RoutineScheduler.h"
 #include "engine/core/Screen.h"
@@ -94,9 +95,13 @@ class World {
   Log& log() { return log_; }
   HandleTable& handles() { return handles_; }
   RoutineScheduler& routines() { return routines_; }
+  InverseCache& inverses() { return inverses_; }
   // Scene-wide settings from the scene file ("settings"); services read their keys.
   nlohmann::json& settings() { return settings_; }
   size_t LiveObjectCount() const { return live_objects_; }
+  // Counts objects taken out of a child list (re-parented or detached): what the
+  // draw list kept by parent is then gathered afresh.
+  uint64_t reparentCount() const { return reparents_; }
 
   // Runs `call` as `what` of `component`; a throw becomes one error line.
   template <class F>
@@ -138,6 +143,10 @@ class World {
   void EndOfFrame();
   void CompactHandlerLists();
   void FreeDestroyed();
+  // Each kind of service is numbered the first time any world asks for one.
+  static size_t NewServiceSlot();
+  template <class S>
+  static size_t ServiceSlot();
 
   WorldOptions options_;
   HandleTable handles_;
@@ -146,33 +155,45 @@ class World {
   Screen screen_;
   Log log_;
   RoutineScheduler routines_;
+  InverseCache inverses_;
   nlohmann::json settings_ = nlohmann::json::object();
 
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<GameObject*> destroyed_;
   size_t live_objects_ = 0;
+  uint64_t reparents_ = 0;
   int suspended_ = 0;  // while copies are built: no handlers yet
 
   std::vector<HandlerEntry> start_list_, update_list_, fixed_list_, late_list_;
 
   std::vector<std::unique_ptr<WorldService>> services_;
-  std::unordered_map<std::type_index, WorldService*> services_by_type_;
+  // Indexed by ServiceSlot: a renderer finds the render scene by an index, not by
+  // hashing its type's name, each time it is shown.
+  std::vector<WorldService*> services_by_slot_;
 };
 
 template <class S>
+size_t World::ServiceSlot() {
+  static const size_t slot = NewServiceSlot();
+  return slot;
+}
+
+template <class S>
 S& World::Get() {
-  if (auto it = services_by_type_.find(typeid(S)); it != services_by_type_.end()) return *static_cast<S*>(it->second);
+  if (S* known = TryGet<S>()) return *known;
   auto service = std::make_unique<S>(*this);
   S& ref = *service;
-  services_by_type_[typeid(S)] = &ref;
+  const size_t slot = ServiceSlot<S>();
+  if (slot >= services_by_slot_.size()) services_by_slot_.resize(slot + 1, nullptr);
+  services_by_slot_[slot] = &ref;
   services_.push_back(std::move(service));
   return ref;
 }
 
 template <class S>
 S* World::TryGet() const {
-  auto it = services_by_type_.find(typeid(S));
-  return it != services_by_type_.end() ? static_cast<S*>(it->second) : nullptr;
+  const size_t slot = ServiceSlot<S>();
+  return slot < services_by_slot_.size() ? static_cast<S*>(services_by_slot_[slot]) : nullptr;
 }
 
 template <class F>

@@ -1,6 +1,7 @@
 #include "engine/render/DrawList.h"
 
 #include <algorithm>
+#include <cstring>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -21,10 +22,17 @@ void DrawList::Clear() {
     batches_.erase(batches_.begin() + static_cast<std::ptrdiff_t>(i));
     keys_.erase(keys_.begin() + static_cast<std::ptrdiff_t>(i));
   }
-  for (DrawBatch& b : batches_) b.instances.clear();
+  for (DrawBatch& b : batches_) {
+    b.instances.clear();
+    b.changedBegin = b.changedEnd = 0;
+  }
   text_.clear();
   font_ = nullptr;
   last_batch_ = 0;
+  placed_.clear();
+  groups_.clear();
+  group_of_.clear();
+  seen_ = {};
 }
 
 size_t DrawList::instanceCount() const {
@@ -59,22 +67,153 @@ DrawBatch& DrawList::BatchFor(const BatchKey& key, const std::shared_ptr<Mesh>& 
   return batches_[last_batch_];
 }
 
+DrawList::Seen DrawList::SeenOf(RenderScene& scene) {
+  return {scene.serial(), scene.removalCount(), scene.world().reparentCount()};
+}
+
 void DrawList::Build(RenderScene& scene) {
-  Clear();
   poses_.Begin(&scene.world().Get<MotionBlend>());
-  for (MeshRenderer* renderer : scene.renderers()) {
-    MeshFilter* filter = renderer->filter();
-    if (filter == nullptr) continue;
-    const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
-    const PrimitiveType primitive = mesh ? PrimitiveType::kNone : filter->primitive();
-    if (!mesh && primitive == PrimitiveType::kNone) continue;
-    if (mesh && mesh->triangles.empty()) continue;
-    const Color& color = renderer->color();
-    if (color.a <= 0.0f) continue;
-    const BatchKey key{primitive, mesh.get(), renderer->lit(), color.a < 1.0f, renderer->shadow(), renderer->pattern()};
-    BatchFor(key, mesh).instances.push_back({poses_.WorldMatrix(renderer->gameObject()), color});
-  }
+  text_.clear();
+  font_ = nullptr;
+  for (DrawBatch& b : batches_) b.changedBegin = b.changedEnd = 0;
+  if (!Keep(scene)) GatherAll(scene);
+  seen_ = SeenOf(scene);
   AddLabels(scene);
+}
+
+// Since the last Build the render scene's list may only have grown, and no object
+// may have changed parent: then the new renderers go at the ends of their batches
+// and each group is checked for change.
+bool DrawList::Keep(RenderScene& scene) {
+  if (!(SeenOf(scene) == seen_)) return false;
+  const std::vector<MeshRenderer*>& renderers = scene.renderers();
+  if (renderers.size() < placed_.size()) return false;
+  if (!placed_.empty() && renderers[placed_.size() - 1] != placed_.back().renderer) return false;
+  for (auto slot = static_cast<uint32_t>(placed_.size()); slot < renderers.size(); ++slot)
+    if (!Place(scene, slot, false)) return false;
+  for (Group& g : groups_)
+    if (!Refresh(g)) return false;
+  return true;
+}
+
+void DrawList::GatherAll(RenderScene& scene) {
+  Clear();
+  const auto count = static_cast<uint32_t>(scene.renderers().size());
+  for (uint32_t slot = 0; slot < count; ++slot) Place(scene, slot, true);
+  for (DrawBatch& b : batches_) {
+    b.changedBegin = 0;
+    b.changedEnd = b.instances.size();
+  }
+}
+
+DrawList::Group& DrawList::GroupOf(GameObject* parent) {
+  auto [it, added] = group_of_.try_emplace(parent, static_cast<uint32_t>(groups_.size()));
+  if (added) {
+    Group& g = groups_.emplace_back();
+    g.parent = parent;
+    g.revision = parent != nullptr ? parent->childRevision() : 0;
+    g.moving = parent == nullptr;
+  }
+  return groups_[it->second];
+}
+
+namespace {
+
+// Drawn afresh every frame: the blend moves it between fixed steps, or its mesh
+// may change without a word.
+bool GatheredEveryFrame(MeshRenderer& renderer) {
+  if (MotionBlend::MovesInFixedStep(renderer.gameObject())) return true;
+  MeshFilter* filter = renderer.filter();
+  return filter != nullptr && filter->sharedMesh() != nullptr;
+}
+
+}  // namespace
+
+// The renderer at `slot` goes at the end of its batch; false when that would
+// need a batch that is not there yet and `may_add_batch` is false.
+bool DrawList::Place(RenderScene& scene, uint32_t slot, bool may_add_batch) {
+  MeshRenderer& renderer = *scene.renderers()[slot];
+  GameObject& object = renderer.gameObject();
+  BatchKey key;
+  MeshInstance instance;
+  Placed placed{&renderer, kNotDrawn, 0};
+  if (Gather(renderer, key, instance)) {
+    if (!may_add_batch && std::find(keys_.begin(), keys_.end(), key) == keys_.end()) return false;
+    DrawBatch& batch = BatchFor(key, renderer.filter()->sharedMesh());
+    placed.batch = static_cast<uint32_t>(last_batch_);
+    placed.index = static_cast<uint32_t>(batch.instances.size());
+    batch.instances.push_back(instance);
+    MarkChanged(batch, placed.index);
+  }
+  object.MarkDrawKept();
+  Group& group = GroupOf(object.parent());
+  group.slots.push_back(slot);
+  group.moving = group.moving || GatheredEveryFrame(renderer);
+  if (placed.batch != kNotDrawn && !group.drawn) {
+    group.drawn = true;
+    if (group.parent != nullptr) group.world = poses_.ParentOf(*group.parent).world;  // worked out for the instance
+  }
+  placed_.push_back(placed);
+  return true;
+}
+
+// A still group is left as it is; false when a renderer in it changed batch.
+bool DrawList::Refresh(Group& group) {
+  if (!group.moving && group.revision == group.parent->childRevision()) {
+    if (!group.drawn) return true;
+    const DrawPoses::Parent& pose = poses_.ParentOf(*group.parent);
+    if (!pose.moves && pose.world == group.world) return true;
+  }
+  return Regroup(group);
+}
+
+bool DrawList::Regroup(Group& group) {
+  group.moving = group.parent == nullptr;
+  group.drawn = false;
+  for (const uint32_t slot : group.slots) {
+    const Placed& placed = placed_[slot];
+    BatchKey key;
+    MeshInstance instance;
+    const bool drawn = Gather(*placed.renderer, key, instance);
+    group.moving = group.moving || GatheredEveryFrame(*placed.renderer);
+    if (!drawn && placed.batch == kNotDrawn) continue;
+    if (!drawn || placed.batch == kNotDrawn || !(keys_[placed.batch] == key)) return false;
+    group.drawn = true;
+    DrawBatch& batch = batches_[placed.batch];
+    MeshInstance& kept = batch.instances[placed.index];
+    if (std::memcmp(&kept, &instance, sizeof instance) == 0) continue;
+    kept = instance;
+    MarkChanged(batch, placed.index);
+  }
+  if (group.parent != nullptr) {
+    group.revision = group.parent->childRevision();
+    if (group.drawn) group.world = poses_.ParentOf(*group.parent).world;
+  }
+  return true;
+}
+
+bool DrawList::Gather(MeshRenderer& renderer, BatchKey& key, MeshInstance& instance) {
+  MeshFilter* filter = renderer.filter();
+  if (filter == nullptr) return false;
+  const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
+  const PrimitiveType primitive = mesh ? PrimitiveType::kNone : filter->primitive();
+  if (!mesh && primitive == PrimitiveType::kNone) return false;
+  if (mesh && mesh->triangles.empty()) return false;
+  const Color& color = renderer.color();
+  if (color.a <= 0.0f) return false;
+  key = {primitive, mesh.get(), renderer.lit(), color.a < 1.0f, renderer.shadow(), renderer.pattern()};
+  instance = {poses_.WorldMatrix(renderer.gameObject()), color};
+  return true;
+}
+
+void DrawList::MarkChanged(DrawBatch& batch, size_t index) {
+  if (batch.changedBegin == batch.changedEnd) {
+    batch.changedBegin = index;
+    batch.changedEnd = index + 1;
+    return;
+  }
+  batch.changedBegin = std::min(batch.changedBegin, index);
+  batch.changedEnd = std::max(batch.changedEnd, index + 1);
 }
 
 void DrawList::AddLabels(RenderScene& scene) {

@@ -9,9 +9,19 @@
 // World matrices come from DrawPoses: what the fixed step moves is drawn between
 // its last two poses (MotionBlend).
 //
+// A frame gathers only what changed. The renderers under one parent (the points
+// of a line) are kept from the last frame while the parent's world matrix and its
+// childRevision stay the same; renderers that came since are added at the end of
+// their batches, which stay in the order of the render scene's list. Anything
+// else (a renderer left, an object changed parent, a renderer changed batch) and
+// the list is gathered afresh, as the first time. Each batch says which of its
+// instances this gathering wrote, so a backend uploads only those.
+//
 // No GL here, so headless tests can check what would be drawn.
 #include <cstddef>
+#include <cstdint>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 #include <glm/mat4x4.hpp>
@@ -26,6 +36,8 @@
 
 namespace vellura {
 
+class GameObject;
+class MeshRenderer;
 class RenderScene;
 
 struct MeshInstance {
@@ -41,6 +53,10 @@ struct DrawBatch {
   bool castsShadow = false;
   SurfacePattern pattern = SurfacePattern::kNone;
   std::vector<MeshInstance> instances;
+  // Instances [changedBegin, changedEnd) were written by the last Build; the rest
+  // are as the Build before left them.
+  size_t changedBegin = 0;
+  size_t changedEnd = 0;
 };
 
 // World-space labels come as quads: four vertices per glyph, counter-clockwise
@@ -74,9 +90,45 @@ class DrawList {
     SurfacePattern pattern;
     bool operator==(const BatchKey&) const = default;
   };
+  static constexpr uint32_t kNotDrawn = UINT32_MAX;
+  // Where the renderer at the same place in the render scene's list is drawn.
+  struct Placed {
+    MeshRenderer* renderer;
+    uint32_t batch;  // kNotDrawn: it has nothing to show
+    uint32_t index;
+  };
+  // The renderers sharing a parent (null: root objects), as last gathered.
+  struct Group {
+    GameObject* parent = nullptr;
+    glm::mat4 world{1.0f};  // the parent's, when `drawn`
+    uint32_t revision = 0;
+    bool drawn = false;   // some renderer in it shows
+    bool moving = false;  // gathered every frame: it moves with the fixed step or has a run-time mesh
+    std::vector<uint32_t> slots;
+  };
+  struct Seen {
+    uint64_t scene = 0;  // its serial
+    uint64_t removals = 0;
+    uint64_t reparents = 0;
+    bool operator==(const Seen&) const = default;
+  };
+
   DrawBatch& BatchFor(const BatchKey& key, const std::shared_ptr<Mesh>& mesh);
+  static Seen SeenOf(RenderScene& scene);
+  bool Keep(RenderScene& scene);
+  void GatherAll(RenderScene& scene);
+  bool Place(RenderScene& scene, uint32_t slot, bool may_add_batch);
+  bool Refresh(Group& group);
+  bool Regroup(Group& group);
+  bool Gather(MeshRenderer& renderer, BatchKey& key, MeshInstance& instance);
+  Group& GroupOf(GameObject* parent);
+  static void MarkChanged(DrawBatch& batch, size_t index);
   void AddLabels(RenderScene& scene);
 
+  std::vector<Placed> placed_;
+  std::vector<Group> groups_;
+  std::unordered_map<const GameObject*, uint32_t> group_of_;
+  Seen seen_;
   std::vector<DrawBatch> batches_;
   std::vector<BatchKey> keys_;  // one per batch
   std::vector<WorldTextVertex> text_;

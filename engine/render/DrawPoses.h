@@ -18,12 +18,14 @@ class DrawPoses {
   // Local to world, as the object is to be drawn this frame.
   glm::mat4 WorldMatrix(GameObject& object);
 
- private:
   struct Parent {
     glm::mat4 world;
     bool moves;  // its children are followed by the blend too
   };
+  // A parent of drawn objects as it is drawn this frame, worked out once.
   const Parent& ParentOf(GameObject& object);
+
+ private:
   glm::mat4 LocalMatrix(GameObject& object, bool moves, bool parent_moves);
 
   std::unordered_map<const GameObject*, Parent> parents_;

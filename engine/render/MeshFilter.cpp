@@ -1,13 +1,19 @@
 #include "engine/render/MeshFilter.h"
 
 #include "engine/core/ComponentType.h"
+#include "engine/core/GameObject.h"
 
 namespace vellura {
 
 void MeshFilter::Describe(TypeBuilder<MeshFilter>& t) { t.Field("primitive_", &MeshFilter::primitive_); }
 
+void MeshFilter::Changed() { gameObject().NoteDrawnChange(); }
+
 Mesh& MeshFilter::mesh() {
-  if (!mesh_) mesh_ = std::make_shared<Mesh>();
+  if (!mesh_) {
+    mesh_ = std::make_shared<Mesh>();
+    Changed();
+  }
   return *mesh_;
 }
 

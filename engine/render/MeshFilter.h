@@ -19,15 +19,24 @@ class MeshFilter : public Component {
   static void Describe(TypeBuilder<MeshFilter>& t);
 
   PrimitiveType primitive() const { return primitive_; }
-  void SetPrimitive(PrimitiveType primitive) { primitive_ = primitive; }
+  void SetPrimitive(PrimitiveType primitive) {
+    primitive_ = primitive;
+    Changed();
+  }
 
   // The run-time mesh, or null. After changing its arrays bump its revision.
   const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
-  void SetMesh(std::shared_ptr<Mesh> mesh) { mesh_ = std::move(mesh); }
+  void SetMesh(std::shared_ptr<Mesh> mesh) {
+    mesh_ = std::move(mesh);
+    Changed();
+  }
   // The run-time mesh, made empty on first use.
   Mesh& mesh();
 
  private:
+  // Tells the draw list, which may keep the object's drawing from the last frame.
+  void Changed();
+
   PrimitiveType primitive_ = PrimitiveType::kNone;  // first: fits in the padding at the end of Component
   std::shared_ptr<Mesh> mesh_;
 };

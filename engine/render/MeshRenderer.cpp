@@ -15,6 +15,8 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
       .Field("pattern_", &MeshRenderer::pattern_);
 }
 
+void MeshRenderer::Changed() { gameObject().NoteDrawnChange(); }
+
 MeshFilter* MeshRenderer::filter() {
   if (filter_ == nullptr) filter_ = GetComponent<MeshFilter>().get();
   return filter_;

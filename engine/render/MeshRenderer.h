@@ -26,13 +26,25 @@ class MeshRenderer : public Component {
   static void Describe(TypeBuilder<MeshRenderer>& t);
 
   const Color& color() const { return color_; }
-  void SetColor(const Color& color) { color_ = color; }
+  void SetColor(const Color& color) {
+    color_ = color;
+    Changed();
+  }
   bool lit() const { return lit_; }
-  void SetLit(bool lit) { lit_ = lit; }
+  void SetLit(bool lit) {
+    lit_ = lit;
+    Changed();
+  }
   bool shadow() const { return shadow_; }
-  void SetShadow(bool shadow) { shadow_ = shadow; }
+  void SetShadow(bool shadow) {
+    shadow_ = shadow;
+    Changed();
+  }
   SurfacePattern pattern() const { return pattern_; }
-  void SetPattern(SurfacePattern pattern) { pattern_ = pattern; }
+  void SetPattern(SurfacePattern pattern) {
+    pattern_ = pattern;
+    Changed();
+  }
 
   // The mesh holder on the same object, looked up until there is one. Components
   // die only with their object, so once found it lives as long as this renderer.
@@ -43,6 +55,9 @@ class MeshRenderer : public Component {
 
  private:
   friend class RenderScene;
+
+  // Tells the draw list, which may keep the object's drawing from the last frame.
+  void Changed();
 
   // Small fields first: they fit in the padding at the end of Component.
   bool lit_ = true;

@@ -1,6 +1,7 @@
 #include "engine/render/RenderScene.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -20,7 +21,10 @@ void Erase(std::vector<T*>& list, T& item) {
 
 }  // namespace
 
-RenderScene::RenderScene(World& world) : WorldService(world) {}
+RenderScene::RenderScene(World& world) : WorldService(world) {
+  static std::atomic<uint64_t> made{0};
+  serial_ = ++made;
+}
 
 RenderScene::~RenderScene() = default;
 
@@ -76,6 +80,7 @@ void RenderScene::RemoveRenderer(MeshRenderer& renderer) {
   renderers_[slot] = renderers_.back();
   renderers_[slot]->slot_ = slot;
   renderers_.pop_back();
+  ++removals_;
 }
 
 void RenderScene::AddText(TextMesh& text) { texts_.push_back(&text); }

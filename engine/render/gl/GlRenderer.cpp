@@ -80,7 +80,6 @@ GlRenderer::GlRenderer()
     primitives_.push_back(std::make_unique<GlMesh>());
     primitives_.back()->Upload(mesh);
   }
-  glGenBuffers(1, &instance_buffer_);
   glGenBuffers(1, &quad_vertices_);
   glGenBuffers(1, &quad_indices_);
 
@@ -106,8 +105,9 @@ GlRenderer::GlRenderer()
 }
 
 GlRenderer::~GlRenderer() {
-  const GLuint buffers[] = {instance_buffer_, quad_vertices_, quad_indices_};
-  glDeleteBuffers(3, buffers);
+  const GLuint buffers[] = {quad_vertices_, quad_indices_};
+  glDeleteBuffers(2, buffers);
+  for (const InstanceBuffer& b : instance_buffers_) glDeleteBuffers(1, &b.buffer);
   glDeleteVertexArrays(1, &atlas_vao_);
   glDeleteTextures(1, &atlas_texture_);
 }
@@ -129,7 +129,9 @@ void GlRenderer::Render(World& world, int width, int height) {
   stats_.shadowCasters = list_.shadowCasterCount();
   stats_.glyphQuads = list_.textVertices().size() / 4;
   stats_.screenQuads = layer.vertices().size() / 4;
+  const Clock::time_point upload = Clock::now();
   UploadInstances();
+  stats_.uploadMs = MillisecondsSince(upload);
   UpdateAtlas(list_.font() != nullptr ? list_.font() : layer.font());
 
   Target target{0, width, height};
@@ -160,22 +162,34 @@ void GlRenderer::Render(World& world, int width, int height) {
   stats_.submitMs = MillisecondsSince(submit);
 }
 
-// Every batch goes into one buffer once per frame; each camera then draws from it.
+// Once per frame, before the cameras draw.
 void GlRenderer::UploadInstances() {
-  batch_offsets_.clear();
-  size_t total = 0;
-  for (const DrawBatch& b : list_.batches()) {
-    batch_offsets_.push_back(total);
-    total += b.instances.size() * sizeof(MeshInstance);
+  const std::vector<DrawBatch>& batches = list_.batches();
+  while (instance_buffers_.size() < batches.size()) {
+    InstanceBuffer b;
+    glGenBuffers(1, &b.buffer);
+    instance_buffers_.push_back(b);
   }
-  glBindBuffer(GL_ARRAY_BUFFER, instance_buffer_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(total), nullptr, GL_STREAM_DRAW);
-  for (size_t i = 0; i < list_.batches().size(); ++i) {
-    const auto& instances = list_.batches()[i].instances;
-    if (instances.empty()) continue;
-    glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(batch_offsets_[i]),
-                    static_cast<GLsizeiptr>(instances.size() * sizeof(MeshInstance)), instances.data());
+  for (size_t i = 0; i < batches.size(); ++i) stats_.uploadedInstances += Upload(batches[i], instance_buffers_[i]);
+}
+
+// A buffer that has to grow takes half as much again as it needs, or twice what
+// it had: a line drawn point by point moves its instances only now and then.
+size_t GlRenderer::Upload(const DrawBatch& batch, InstanceBuffer& gpu) {
+  const std::vector<MeshInstance>& instances = batch.instances;
+  size_t begin = batch.changedBegin, end = batch.changedEnd;
+  glBindBuffer(GL_ARRAY_BUFFER, gpu.buffer);
+  if (instances.size() > gpu.capacity) {
+    gpu.capacity = std::max({instances.size() + instances.size() / 2, gpu.capacity * 2, size_t{64}});
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(gpu.capacity * sizeof(MeshInstance)), nullptr,
+                 GL_DYNAMIC_DRAW);
+    begin = 0;
+    end = instances.size();
   }
+  if (end <= begin) return 0;
+  glBufferSubData(GL_ARRAY_BUFFER, static_cast<GLintptr>(begin * sizeof(MeshInstance)),
+                  static_cast<GLsizeiptr>((end - begin) * sizeof(MeshInstance)), &instances[begin]);
+  return end - begin;
 }
 
 void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,
@@ -256,7 +270,7 @@ bool GlRenderer::DrawShadowMask(const RenderSettings& settings, const Target& ta
     if (!batch.castsShadow || batch.instances.empty()) continue;
     const GlMesh* mesh = MeshFor(batch);
     if (mesh == nullptr) continue;
-    mesh->Bind(instance_buffer_, batch_offsets_[i]);
+    mesh->Bind(instance_buffers_[i].buffer, 0);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
                             static_cast<GLsizei>(batch.instances.size()));
     ++stats_.drawCalls;
@@ -283,7 +297,7 @@ void GlRenderer::DrawBatches(bool transparent) {
     }
     glUniform1i(lit, batch.lit ? 1 : 0);
     glUniform1i(pattern, static_cast<GLint>(batch.pattern));
-    mesh->Bind(instance_buffer_, batch_offsets_[i]);
+    mesh->Bind(instance_buffers_[i].buffer, 0);
     glDrawElementsInstanced(GL_TRIANGLES, mesh->indexCount(), GL_UNSIGNED_INT, Offset(0),
                             static_cast<GLsizei>(batch.instances.size()));
     ++stats_.drawCalls;

@@ -40,7 +40,9 @@ struct RenderStats {
   size_t glyphQuads = 0;   // world labels
   size_t screenQuads = 0;  // the 2D layer
   double gatherMs = 0.0;   // CPU: walking the scene into the draw list
-  double submitMs = 0.0;   // CPU: issuing the GL calls
+  double submitMs = 0.0;   // CPU: issuing the GL calls (with a software GPU, its work too)
+  double uploadMs = 0.0;   // CPU: the part of submitting that sends instances
+  size_t uploadedInstances = 0;
 };
 
 class GlRenderer {
@@ -66,6 +68,12 @@ class GlRenderer {
     std::unique_ptr<GlMesh> gl;
     bool bad = false;  // reported once, then skipped
   };
+  // The instances of each batch, kept from frame to frame: only what the draw list
+  // wrote goes up again (a growing line sends its new points only).
+  struct InstanceBuffer {
+    GLuint buffer = 0;
+    size_t capacity = 0;  // instances
+  };
   struct Target {
     GLint framebuffer;
     int width;
@@ -73,6 +81,8 @@ class GlRenderer {
   };
 
   void UploadInstances();
+  // The number of instances sent.
+  static size_t Upload(const DrawBatch& batch, InstanceBuffer& gpu);
   void DrawCamera(const CameraView& view, const RenderSettings& settings, const Camera& camera, bool first,
                   const Target& target);
   bool DrawShadowMask(const RenderSettings& settings, const Target& target);
@@ -90,9 +100,8 @@ class GlRenderer {
   std::unique_ptr<GlShadowMask> shadow_mask_;
   std::vector<std::unique_ptr<GlMesh>> primitives_;
   std::unordered_map<const Mesh*, CachedMesh> meshes_;
-  GLuint instance_buffer_ = 0;
-  std::vector<size_t> batch_offsets_;  // bytes into the instance buffer, per batch
-  GLuint quad_vertices_ = 0;           // streamed atlas quads
+  std::vector<InstanceBuffer> instance_buffers_;  // one per batch
+  GLuint quad_vertices_ = 0;                      // streamed atlas quads
   GLuint quad_indices_ = 0;
   GLuint atlas_vao_ = 0;
   GLuint atlas_texture_ = 0;

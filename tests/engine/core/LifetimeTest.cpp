@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
 #include "tests/support/TestWorld.h"
@@ -155,6 +157,56 @@ TEST_F(LifetimeTest, TransformHierarchyComposesPositionRotationAndScale) {
   EXPECT_NEAR(child.transform().right().z, -1.0f, 1e-5);
   child.transform().SetPosition({4, 10, 0});
   EXPECT_NEAR(child.transform().localPosition().z, 2.0f, 1e-5);
+}
+
+// Placing in world space reuses the inverse matrix worked out for the last
+// placement: whatever moved the line since must still place a point where it
+// was asked to stand.
+TEST_F(LifetimeTest, PlacingInTheWorldFollowsEveryChangeAboveThePoint) {
+  struct Case {
+    const char* what;
+    std::function<void(GameObject& top, GameObject& line)> change;
+  };
+  const Case cases[] = {
+      {"the line, still empty, moves",
+       [](GameObject&, GameObject& line) {
+         line.transform().SetLocalPosition({1, 2, 3});
+       }},
+      {"a point is laid, then the line moves",
+       [](GameObject&, GameObject& line) {
+         line.world().CreateObject("Point", &line).transform().SetPosition({1, 0, 0});
+         line.transform().SetLocalPosition({1, 2, 3});
+       }},
+      {"the top turns",
+       [](GameObject& top, GameObject&) {
+         top.transform().SetLocalEulerAngles({0, 45, 0});
+       }},
+      {"the top grows",
+       [](GameObject& top, GameObject&) {
+         top.transform().SetLocalScale({3, 1, 2});
+       }},
+      {"the line changes parent", [](GameObject&, GameObject& line) { line.SetParent(nullptr, false); }},
+      {"the top lets its children go", [](GameObject& top, GameObject&) { top.DetachChildren(); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject& top = world->CreateObject("Top");
+    top.transform().SetLocalPosition({0, 5, 0});
+    top.transform().SetLocalEulerAngles({0, 90, 0});
+    GameObject& line = world->CreateObject("Line", &top);
+    line.transform().SetLocalScale({2, 2, 2});
+    line.transform().InverseTransformPoint({0, 0, 0});  // the line's inverse is kept from here
+    c.change(top, line);
+    GameObject& point = world->CreateObject("Point", &line);
+    point.transform().SetPosition({4, 0, 2});
+    const Vector3 at = point.transform().position();
+    EXPECT_NEAR(at.x, 4.0f, 1e-4);
+    EXPECT_NEAR(at.y, 0.0f, 1e-4);
+    EXPECT_NEAR(at.z, 2.0f, 1e-4);
+    world->Destroy(top);
+    world->Destroy(line);
+    world->Frame(1.0 / 60.0);
+  }
 }
 
 }  // namespace

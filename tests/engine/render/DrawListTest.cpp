@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
@@ -183,6 +185,146 @@ TEST_F(DrawListTest, SharedParentsGiveEachChildItsOwnWorldMatrix) {
         }
     EXPECT_TRUE(found);
   }
+}
+
+// Two lines of points under a turned, scaled chain, a box line beside them and a
+// renderer on a root object, gathered once before each case changes something.
+class KeptDrawListTest : public DrawListTest {
+ public:
+  using DrawListTest::Add;  // the cases below change the scene through these
+  using DrawListTest::world;
+
+  void SetUp() override {
+    DrawListTest::SetUp();
+    points.clear();
+    root = &world->CreateObject("Root");
+    root->transform().SetLocalEulerAngles({0, 30, 0});
+    GameObject& mid = world->CreateObject("Mid", root);
+    mid.transform().SetLocalScale({2, 1, 1});
+    for (GameObject** line : {&line_a, &line_b}) *line = &world->CreateObject("Line", &mid);
+    line_b->transform().SetLocalPosition({0, 0, 3});
+    for (int i = 0; i < 20; ++i) {
+      points.push_back(&Add(PrimitiveType::kSphere, {1, 0, 0, 1}, i % 2 == 0 ? line_a : line_b, false));
+      points.back()->transform().SetLocalPosition({0.5f * static_cast<float>(i), 0, 0});
+    }
+    for (int i = 0; i < 3; ++i) Add(PrimitiveType::kBox, {0, 0, 1, 1}, line_b);
+    Add(PrimitiveType::kCylinder, {0, 1, 0, 1});
+    Build();
+  }
+  // What a list that never saw the scene before gathers. (A list keeps its
+  // batches of primitives from its first frame on, so batches are matched by kind.)
+  void ExpectSameAsFresh() {
+    DrawList fresh;
+    fresh.Build(world->Get<RenderScene>());
+    Build();
+    EXPECT_EQ(NonEmptyBatches(), NonEmptyIn(fresh));
+    for (const DrawBatch& want : fresh.batches()) {
+      if (want.instances.empty()) continue;
+      const DrawBatch* kept = Find(want.primitive, want.lit, want.transparent);
+      ASSERT_NE(kept, nullptr) << PrimitiveTypeName(want.primitive);
+      ASSERT_EQ(kept->instances.size(), want.instances.size()) << PrimitiveTypeName(want.primitive);
+      for (size_t i = 0; i < want.instances.size(); ++i) {
+        EXPECT_EQ(kept->instances[i].model, want.instances[i].model) << "instance " << i;
+        EXPECT_EQ(kept->instances[i].color, want.instances[i].color) << "instance " << i;
+      }
+    }
+  }
+  static size_t NonEmptyIn(const DrawList& other) {
+    size_t n = 0;
+    for (const DrawBatch& b : other.batches()) n += b.instances.empty() ? 0 : 1;
+    return n;
+  }
+  const DrawBatch& PointBatch() const { return *Find(PrimitiveType::kSphere, false, false); }
+
+  GameObject* root = nullptr;
+  GameObject* line_a = nullptr;
+  GameObject* line_b = nullptr;
+  std::vector<MeshRenderer*> points;
+};
+
+// A kept list must draw whatever a fresh one draws, whatever changed since.
+TEST_F(KeptDrawListTest, EveryChangeShowsAsAFreshGatheringWouldShowIt) {
+  using Self = KeptDrawListTest;
+  struct Case {
+    const char* what;
+    std::function<void(Self&)> change;
+  };
+  const Case cases[] = {
+      {"a point moves",
+       [](Self& t) {
+         t.points[6]->transform().SetLocalPosition({1, 2, 3});
+       }},
+      {"a point is placed in the world",
+       [](Self& t) {
+         t.points[7]->transform().SetPosition({4, 0, 4});
+       }},
+      {"a point turns",
+       [](Self& t) {
+         t.points[8]->transform().SetLocalEulerAngles({0, 0, 45});
+       }},
+      {"a point grows",
+       [](Self& t) {
+         t.points[9]->transform().SetLocalScale({3, 3, 3});
+       }},
+      {"the chain above the lines turns",
+       [](Self& t) {
+         t.root->transform().SetLocalEulerAngles({0, 60, 0});
+       }},
+      {"a line moves",
+       [](Self& t) {
+         t.line_b->transform().SetLocalPosition({1, 1, 1});
+       }},
+      {"a point is recoloured",
+       [](Self& t) {
+         t.points[3]->SetColor({0, 1, 0, 1});
+       }},
+      {"a point turns see-through",
+       [](Self& t) {
+         t.points[4]->SetColor({1, 0, 0, 0.5f});
+       }},
+      {"a point fades out",
+       [](Self& t) {
+         t.points[5]->SetColor({1, 0, 0, 0});
+       }},
+      {"a point becomes lit", [](Self& t) { t.points[2]->SetLit(true); }},
+      {"a point changes shape",
+       [](Self& t) { t.points[1]->GetComponent<MeshFilter>()->SetPrimitive(PrimitiveType::kBox); }},
+      {"a point moves to the other line", [](Self& t) { t.points[10]->gameObject().SetParent(t.line_b, false); }},
+      {"a point is hidden", [](Self& t) { t.points[11]->gameObject().SetActive(false); }},
+      {"a renderer is switched off", [](Self& t) { t.points[12]->SetEnabled(false); }},
+      {"a point is destroyed", [](Self& t) { t.world->Destroy(t.points[13]->gameObject()); }},
+      {"a line is emptied", [](Self& t) { t.world->EmptyContainer(*t.line_a); }},
+      {"a point is added",
+       [](Self& t) {
+         t.Add(PrimitiveType::kSphere, {1, 0, 0, 1}, t.line_a, false);
+       }},
+      {"a new kind of shape comes",
+       [](Self& t) {
+         t.Add(PrimitiveType::kCone, {1, 1, 0, 1}, t.line_a);
+       }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list = DrawList();
+    SetUp();
+    c.change(*this);
+    ExpectSameAsFresh();
+  }
+}
+
+// The backend uploads what a Build wrote: a line that grows writes its new
+// points only, and a still frame writes nothing.
+TEST_F(KeptDrawListTest, OnlyWhatChangedIsWritten) {
+  const size_t n = PointBatch().instances.size();
+  Add(PrimitiveType::kSphere, {1, 0, 0, 1}, line_a, false);
+  Build();
+  EXPECT_EQ(PointBatch().changedBegin, n);
+  EXPECT_EQ(PointBatch().changedEnd, n + 1);
+  Build();
+  EXPECT_EQ(PointBatch().changedBegin, PointBatch().changedEnd) << "nothing changed";
+  points[6]->transform().SetLocalPosition({1, 2, 3});
+  Build();
+  EXPECT_EQ(PointBatch().changedEnd - PointBatch().changedBegin, 1u) << "one point moved";
 }
 
 TEST_F(DrawListTest, LabelsBecomeFourVerticesPerVisibleGlyphInTheirPlane) {

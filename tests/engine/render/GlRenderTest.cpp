@@ -275,6 +275,27 @@ TEST_F(GlRenderTest, DrawCallsFollowKindsNotObjects) {
   EXPECT_EQ(few, 11);
 }
 
+// The renderer keeps each batch's instances on the GPU and sends what changed: a
+// line that grows frame by frame, with a point moved on the way, must look as a
+// renderer that sees the scene for the first time draws it.
+TEST_F(GlRenderTest, AGrowingLineShowsAsAFreshRendererDrawsIt) {
+  scene = BuildRenderTestScene(*world);
+  Render(1);
+  GameObject& point = *scene.points.back();
+  GameObject& line = *point.parent();
+  for (int i = 1; i <= 40; ++i) {
+    GameObject& copy = world->Instantiate(point, &line);
+    copy.transform().SetLocalPosition(point.transform().localPosition() + Vector3{-0.05f * i, 0, 0.04f * i});
+    if (i == 20) scene.points.front()->transform().SetLocalPosition({0.4f, 0.05f, -3.0f});
+    Render(1);
+  }
+  const std::vector<uint8_t> kept = GlRenderer::ReadPixels(kWidth, kHeight);
+  renderer = std::make_unique<GlRenderer>();
+  target->Bind();
+  renderer->Render(*world, kWidth, kHeight);
+  EXPECT_TRUE(kept == GlRenderer::ReadPixels(kWidth, kHeight));
+}
+
 TEST_F(GlRenderTest, CamerasDrawInOrderOfDepthAndTheFirstClears) {
   scene = BuildRenderTestScene(*world);
   // A second camera, drawn later, looking at nothing: it must keep the first one's picture.
