@@ -108,6 +108,8 @@ void OutsideOf(const std::vector<Box>& boxes, const Rect& safe, std::vector<std:
 std::vector<std::string> Faults(const Json& dump) {
   const Layout layout(dump);
   std::vector<std::string> faults;
+  // Everybody waiting calls for help; a missing label would pass every rule below.
+  if (layout.labels.size() != dump["people"].size()) faults.push_back("a person shows no label");
   OverlapsWithin(layout.labels, faults);
   OverlapsBetween(layout.labels, layout.helicopters, faults);
   OverlapsWithin(layout.field, faults);
