@@ -149,7 +149,8 @@ TEST_P(StageLayout, EveryStageReadsInItsFirstFrame) {
     ASSERT_FALSE(dump["helicopters"].empty()) << "stage " << stage;
     for (const StagePlay::Stroke& stroke : play.Solution()) {
       play.Draw(stroke);
-      for (const Json& control : DumpState(play.world())["buttons"]) dump["buttons"].push_back(control);
+      const Json after = DumpState(play.world());
+      for (const Json& control : after["buttons"]) dump["buttons"].push_back(control);
     }
     std::string all;
     for (const std::string& fault : Faults(dump)) all += "\n  " + fault;
