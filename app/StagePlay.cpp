@@ -15,6 +15,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
 #include "game/gameplay/CameraControll.h"
+#include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
@@ -140,6 +141,33 @@ void StagePlay::Draw(const Stroke& stroke) {
   last_stroke_time_ = world().time().Now();
   Frame();
   Frame();
+}
+
+std::vector<StagePlay::Stroke> StagePlay::StraightStrokes() {
+  std::vector<CharacterInfo*> people = *View().GetCharacter()->GetCharacters();
+  std::vector<Stroke> strokes;
+  for (const HelicopterInfo* heli : *View().GetHelicopter()->GetHelicopters()) {
+    const Ref<GameObject> line = heli->action_ ? heli->action_->GetLineParent() : nullptr;
+    if (line && line->childCount() > 0) continue;
+    const Vector2 from{heli->start_pos_.x, heli->start_pos_.z};
+    auto distance = [&](const CharacterInfo* p) {
+      return glm::length(Vector2{p->start_pos_.x, p->start_pos_.z} - from);
+    };
+    auto best = people.end();
+    for (auto p = people.begin(); p != people.end(); ++p)
+      if ((*p)->type == heli->type && (best == people.end() || distance(*p) < distance(*best))) best = p;
+    if (best == people.end()) continue;
+    strokes.push_back({from, {(*best)->start_pos_.x, (*best)->start_pos_.z}});
+    people.erase(best);
+  }
+  return strokes;
+}
+
+int StagePlay::Rescuers() {
+  int count = 0;
+  for (const HelicopterInfo* heli : *View().GetHelicopter()->GetHelicopters())
+    if (heli->action_ && heli->action_->GetRescueNum() > 0) ++count;
+  return count;
 }
 
 std::string StagePlay::Diagnosis() {

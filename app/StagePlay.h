@@ -45,6 +45,12 @@ class StagePlay {
   // The pixel where a ground point shows, on the drawing surface.
   Vector2 Pixel(const Vector2& ground);
   void Draw(const Stroke& stroke);
+  // The strokes a new player tries first: for each helicopter without a line, one
+  // straight from its waiting place to the nearest person of its colour that no
+  // earlier stroke went to.
+  std::vector<Stroke> StraightStrokes();
+  // The helicopters that picked somebody up and are still flying.
+  int Rescuers();
   // Game time in seconds when the last stroke drawn was released.
   double LastStrokeTime() const { return last_stroke_time_; }
   // Where the helicopters that did not pick anybody up ended, to help whoever

@@ -67,20 +67,37 @@ StageValidator::Result StageValidator::Validate(int stage) {
   return Finish(play, r);
 }
 
+void StageValidator::PlayStraight(Result& r) {
+  StagePlay play(options_, r.stage);
+  try {
+    if (!play.RunUntilReady()) return;
+    r.helicopters = static_cast<int>(play.View().GetHelicopter()->GetHelicopters()->size());
+    for (const StagePlay::Stroke& stroke : play.StraightStrokes()) play.Draw(stroke);
+    play.RunUntilResult();
+    r.straight = play.Rescuers();
+  } catch (const std::exception&) {
+    // The reference run already names what is wrong with the stage.
+  }
+}
+
 int StageValidator::Run(std::ostream& out) {
   const int count = StageCount();
-  out << "stage  result   frames   wait\n";
+  out << "stage  result   frames   wait  straight\n";
   int cleared = 0;
   std::vector<double> waits;
   for (int stage = 0; stage < count; ++stage) {
-    const Result r = Validate(stage);
+    Result r = Validate(stage);
+    PlayStraight(r);
     out << std::setw(5) << r.stage << "  " << std::left << std::setw(7) << r.result << std::right << std::setw(8)
         << r.frames;
     if (r.result == "cleared") {
       out << std::fixed << std::setprecision(1) << std::setw(6) << r.wait << " s" << std::defaultfloat;
       waits.push_back(r.wait);
       ++cleared;
+    } else {
+      out << std::setw(8) << "";
     }
+    out << "  straight " << r.straight << '/' << r.helicopters;
     if (!r.note.empty()) out << "  " << r.note;
     out << '\n' << std::flush;
   }

@@ -1,13 +1,19 @@
 #include "game/stage/StageState.h"
 
+#include <optional>
+
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderScene.h"
 #include "game/gameplay/CameraControll.h"
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
+#include "game/stage/ScreenRects.h"
+#include "game/stage/StageBuilder.h"
+#include "game/stage/StageControll.h"
 
 namespace vellura {
 namespace {
@@ -22,7 +28,11 @@ Json Pixels(const Ref<Camera>& camera, const Vector3& world) {
   return Json::array({p.x, p.y});
 }
 
-Json Helicopters(const GameView& view, const Ref<Camera>& camera) {
+Json RectOf(const ScreenRects* rects, const GameObject* object) {
+  return rects != nullptr && object != nullptr ? rects->OfCollider(*object) : Json(nullptr);
+}
+
+Json Helicopters(const GameView& view, const Ref<Camera>& camera, const ScreenRects* rects) {
   Json out = Json::array();
   for (const HelicopterInfo* info : *view.GetHelicopter()->GetHelicopters()) {
     const HelicopterAction* heli = info->action_.get();
@@ -32,23 +42,37 @@ Json Helicopters(const GameView& view, const Ref<Camera>& camera) {
                    {"waiting_screen", Pixels(camera, info->start_pos_)},
                    {"routine", heli != nullptr ? heli->RoutineName() : "Destroyed"},
                    {"line_points", line ? line->childCount() : 0},
-                   {"failed", view.GetHelicopter()->FailedHelicopter() == info}});
+                   {"failed", view.GetHelicopter()->FailedHelicopter() == info},
+                   {"rect", RectOf(rects, heli != nullptr ? &heli->gameObject() : nullptr)}});
   }
   return out;
 }
 
-Json People(const GameView& view, const Ref<Camera>& camera) {
+Json People(const GameView& view, const Ref<Camera>& camera, const ScreenRects* rects) {
   Json out = Json::array();
   for (const CharacterInfo* info : *view.GetCharacter()->GetCharacters()) {
     const CharacterAction* person = info->action_.get();
     const Vector3 position = person != nullptr ? person->transform().position() : info->start_pos_;
-    out.push_back({{"color", info->type},
-                   {"position", ToJson(position)},
-                   {"screen", Pixels(camera, position)},
-                   {"rescued", person != nullptr && person->IsRescue()},
-                   {"target", person != nullptr && person->IsTarget()}});
+    out.push_back(
+        {{"color", info->type},
+         {"position", ToJson(position)},
+         {"screen", Pixels(camera, position)},
+         {"rescued", person != nullptr && person->IsRescue()},
+         {"target", person != nullptr && person->IsTarget()},
+         {"rect", RectOf(rects, person != nullptr ? &person->gameObject() : nullptr)},
+         {"label", rects != nullptr && person != nullptr ? rects->OfLabels(person->gameObject()) : Json(nullptr)}});
   }
   return out;
+}
+
+// The built stage's scenery, one entry per collider.
+Json Buildings(const GameView& view, const ScreenRects* rects) {
+  const StageBuilder& builder = *view.GetStage()->GetBuilder();
+  const size_t stage = static_cast<size_t>(view.built_stage_);
+  if (rects == nullptr || view.built_stage_ < 0 || stage >= builder.stage_objects_.size() ||
+      !builder.stage_objects_[stage])
+    return Json::array();
+  return rects->OfScenery(*builder.stage_objects_[stage]);
 }
 
 }  // namespace
@@ -61,13 +85,22 @@ void StageState::AddTo(World& world, nlohmann::json& dump) {
     dump["stage"] = nullptr;
     dump["helicopters"] = Json::array();
     dump["people"] = Json::array();
+    dump["buildings"] = Json::array();
+    dump["landing"] = nullptr;
     dump["fail_reason"] = nullptr;
     return;
   }
   const Ref<Camera> camera = view->GetCamera()->GetMainCamera();
   dump["stage"] = view->built_stage_ >= 0 ? Json(view->built_stage_) : Json(nullptr);
-  dump["helicopters"] = Helicopters(*view, camera);
-  dump["people"] = People(*view, camera);
+  RenderScene* scene = world.TryGet<RenderScene>();
+  std::optional<ScreenRects> rects;
+  if (camera) rects.emplace(*camera, scene != nullptr ? scene->DefaultFont() : nullptr);
+  const ScreenRects* r = rects ? &*rects : nullptr;
+  dump["helicopters"] = Helicopters(*view, camera, r);
+  dump["people"] = People(*view, camera, r);
+  dump["buildings"] = Buildings(*view, r);
+  const Ref<GameObject> landing = view->GetStage()->GetUnionPoint();
+  dump["landing"] = RectOf(r, landing.get());
   dump["stage_error"] = view->stage_fault_.empty() ? Json(nullptr) : Json(view->stage_fault_);
   const std::string& reason = view->GetHelicopter()->FailReason();
   dump["fail_reason"] = reason.empty() ? Json(nullptr) : Json(reason);

@@ -221,8 +221,10 @@ TEST(StageValidation, AStageWhoseSolutionFallsShortFailsTheRun) {
   std::getline(rows, header);
   std::getline(rows, first);
   std::getline(rows, second);
-  EXPECT_EQ(header, "stage  result   frames   wait");
+  EXPECT_EQ(header, "stage  result   frames   wait  straight");
   EXPECT_NE(first.find("    0  failed"), std::string::npos) << first;
+  // The straight strokes are the validator's own, whatever the solution does.
+  EXPECT_NE(first.find("straight 1/1"), std::string::npos) << first;
   EXPECT_NE(first.find("line_end"), std::string::npos) << "it says why: " << first;
   EXPECT_NE(first.find("red Moving"), std::string::npos) << "it says which helicopter: " << first;
   EXPECT_NE(second.find("    1  cleared"), std::string::npos) << second;
@@ -255,6 +257,24 @@ TEST(StageValidation, EachStageTellsTheWaitFromItsLastStrokeToSuccessAndTheRunIt
   median << "median wait from last stroke to success: " << std::fixed << std::setprecision(1) << waits[1] << " s";
   EXPECT_EQ(lines[4], median.str());
   EXPECT_EQ(lines[5], "3 of 3 stages cleared");
+}
+
+TEST(StageValidation, EachStageTellsHowManyHelicoptersStraightStrokesBringHome) {
+  const std::string dir = TempDir("e2e_validate_straight");
+  const std::string data = DataWithStages(dir, 2);
+  // Stage 1 becomes the stage whose tower stands between helicopter and person.
+  Json tower = Json::parse(ReadFile(data + "/gameplay/stages/stage04.json"));
+  tower["name"] = "Stage02";
+  std::ofstream(data + "/gameplay/stages/stage02.json") << tower.dump(2);
+  const CliResult r = RunVellura("--headless --validate-stages --data " + data);
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const std::vector<std::string> lines = Lines(r.output);
+  ASSERT_EQ(lines.size(), 5u) << r.output;
+  EXPECT_NE(lines[1].find("cleared"), std::string::npos) << lines[1];
+  EXPECT_NE(lines[1].find("straight 1/1"), std::string::npos) << "nothing in the way: " << lines[1];
+  EXPECT_NE(lines[2].find("cleared"), std::string::npos) << lines[2];
+  EXPECT_NE(lines[2].find("straight 0/1"), std::string::npos) << "the tower stops it: " << lines[2];
+  EXPECT_EQ(lines[4], "2 of 2 stages cleared");
 }
 
 }  // namespace

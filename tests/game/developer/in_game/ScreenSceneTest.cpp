@@ -23,9 +23,11 @@ struct Shape {
 
 TEST(ScreenSceneTest, TheGameCameraKeepsTheStageWidthInView) {
   const Shape shapes[] = {
-      {1080, 1920, 18.0f},                                  // 9:16: the stages' authored view
+      // 9:16 and wider are framed as a 0.52 screen, a little taller than the stages' authored
+      // 18, so the bottom row of controls stays clear of the helicopters on a 3:4 tablet.
+      {1080, 1920, 17.6f * 0.5625f / 0.52f},
       {1080, 2340, 17.6f * 0.5625f / (1080.0f / 2340.0f)},  // 9:19.5: taller, same width
-      {1536, 2048, 18.0f},                                  // 3:4 tablet: wider, same height
+      {1536, 2048, 17.6f * 0.5625f / 0.52f},                // 3:4 tablet: wider, same height
   };
   for (const Shape& shape : shapes) {
     DevSession::Options o;
