@@ -8,19 +8,13 @@
 //   node --test game.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const http = require('node:http');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
-const { launchBrowser } = require('./browser');
+const { SHOTS, startServedGame, stopServedGame } = require('./served_game');
 const { GamePage, logPolicyBreaches } = require('./game_page');
 const { PHONE, playStage1ByTouch, strokePixels } = require('./stage1');
-const { createServer, listen } = require('../../web/server/serve');
-
-const ROOT = path.resolve(__dirname, '../..');
-const SITE = path.resolve(process.env.VELLURA_WEB_SITE || path.join(ROOT, 'build/web/site'));
-const SHOTS = path.resolve(process.env.VELLURA_WEB_SHOTS || path.join(SITE, '..', 'screenshots'));
 
 // A desktop window wider than tall: the canvas is a portrait column in it.
 const DESKTOP = { viewport: { width: 900, height: 600 }, deviceScaleFactor: 1 };
@@ -36,22 +30,16 @@ function rawStatus(rawPath) {
   });
 }
 
-let server;
+let served;
 let url;
 let browser;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'vellura.wasm')), `no browser build in ${SITE}: run web/build.sh`);
-  fs.mkdirSync(SHOTS, { recursive: true });
-  server = createServer(SITE);
-  url = `http://127.0.0.1:${await listen(server, '127.0.0.1', 0)}/`;
-  browser = await launchBrowser();
+  served = await startServedGame();
+  ({ url, browser } = served);
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+after(() => stopServedGame(served));
 
 describe('the browser build', { timeout: 600_000 }, () => {
   test('plays stage 1 by touch, keeps the progress in localStorage and builds stage 2 after a reload', async () => {

@@ -5,37 +5,25 @@
 //   node --test progress.test.js      (VELLURA_WEB_SITE: the folder web/build.sh made)
 'use strict';
 const assert = require('node:assert/strict');
-const fs = require('node:fs');
 const path = require('node:path');
 const { after, before, describe, test } = require('node:test');
 
-const { launchBrowser } = require('./browser');
+const { SHOTS, startServedGame, stopServedGame } = require('./served_game');
 const { GamePage } = require('./game_page');
 const { strokePixels } = require('./stage1');
-const { createServer, listen } = require('../../web/server/serve');
-
-const ROOT = path.resolve(__dirname, '../..');
-const SITE = path.resolve(process.env.VELLURA_WEB_SITE || path.join(ROOT, 'build/web/site'));
-const SHOTS = path.resolve(process.env.VELLURA_WEB_SHOTS || path.join(SITE, '..', 'screenshots'));
 
 const TALL_PHONE = { viewport: { width: 360, height: 800 }, deviceScaleFactor: 2, hasTouch: true, isMobile: true };
 
-let server;
+let served;
 let url;
 let browser;
 
 before(async () => {
-  assert.ok(fs.existsSync(path.join(SITE, 'vellura.wasm')), `no browser build in ${SITE}: run web/build.sh`);
-  fs.mkdirSync(SHOTS, { recursive: true });
-  server = createServer(SITE);
-  url = `http://127.0.0.1:${await listen(server, '127.0.0.1', 0)}/`;
-  browser = await launchBrowser();
+  served = await startServedGame();
+  ({ url, browser } = served);
 });
 
-after(async () => {
-  if (browser) await browser.close();
-  if (server) server.close();
-});
+after(() => stopServedGame(served));
 
 describe('progress in the browser', { timeout: 600_000 }, () => {
   test('settings and the stage select by touch; the back gesture closes a panel', async () => {
