@@ -13,18 +13,25 @@
 
 namespace {
 
+// The store file in memory: empty when there is none (it was kept aside).
 class MemoryBackend : public vellura::StoreBackend {
  public:
-  explicit MemoryBackend(std::string* text) : text_(text) {}
-  vellura::StoredText Read() override { return {vellura::StoredText::State::kText, *text_, ""}; }
+  explicit MemoryBackend(std::optional<std::string>* file) : file_(file) {}
+  vellura::StoredText Read() override {
+    if (!*file_) return {};
+    return {vellura::StoredText::State::kText, **file_, ""};
+  }
   bool Update(const Merge& merge, std::string&) override {
-    if (std::optional<std::string> text = merge(Read())) *text_ = *text;
+    if (std::optional<std::string> text = merge(Read())) *file_ = std::move(text);
     return true;
   }
-  std::string KeepAside() override { return "aside"; }
+  std::string KeepAside() override {
+    file_->reset();
+    return "aside";
+  }
 
  private:
-  std::string* text_;
+  std::optional<std::string>* file_;
 };
 
 }  // namespace
@@ -33,7 +40,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   vellura::WorldOptions options;
   options.echo_log = false;
   vellura::World world(options);
-  std::string file(reinterpret_cast<const char*>(data), size);
+  std::optional<std::string> file(std::string(reinterpret_cast<const char*>(data), size));
   vellura::Store& store = world.Get<vellura::Store>();
   store.UseBackend(std::make_unique<MemoryBackend>(&file));
   if (world.log().CountErrors() > 1) std::abort();
