@@ -15,6 +15,7 @@
 #include "game/common/LocalizedText.h"
 #include "game/common/Texts.h"
 #include "game/flow/FailReasonText.h"
+#include "game/gameplay/UndoControl.h"
 #include "game/progress/ProgressHud.h"
 #include "game/sound/SoundToggle.h"
 #include "game/ui/SettingSwitch.h"
@@ -70,6 +71,9 @@ void WalkTheScreens(const char* language, const Shape& shape, const char* result
   ASSERT_TRUE(run.FramesUntil([&] { return run.State() == ModeState::IDLE; }));
   run.Frames(2);
   look(world, "idle");
+  // Undo shows once a line is drawn: seen here before its control hides it again.
+  world.FindObjectOfType<UndoControl>()->gameObject().Child("Button").SetActive(true);
+  look(world, "idle, a line drawn");
   ProgressHud& hud = *world.FindObjectOfType<ProgressHud>();
   hud.OpenPanel("Settings");
   run.Frames(2);
