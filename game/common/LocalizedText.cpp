@@ -13,9 +13,12 @@ void LocalizedText::Describe(TypeBuilder<LocalizedText>& t) {
   t.Field("key_", &LocalizedText::key_).Field("maxWidth_", &LocalizedText::maxWidth_);
 }
 
+// An empty key shows nothing: a line that has nothing to say this time.
 void LocalizedText::SetKey(const std::string& key) {
   key_ = key;
-  Show();
+  if (!key_.empty()) return Show();
+  if (Ref<Text> screen = gameObject().GetComponent<Text>()) screen->SetText("");
+  if (Ref<TextMesh> label = gameObject().GetComponent<TextMesh>()) label->SetText("");
 }
 
 void LocalizedText::SetArg(const std::string& name, const std::string& value) {

@@ -4,7 +4,7 @@
 // when the language changes:
 //   {"type": "LocalizedText", "key_": "retry"}
 // Code that builds a text at run time names the key and fills its placeholders:
-// SetKey("sound_off"), SetArg("n", "3") for "STAGE {n}".
+// SetKey("sound_off"), SetArg("n", "3") for "STAGE {n}"; SetKey("") blanks it.
 // A label in the world has no box to fit; `maxWidth_` (world units, 0: none)
 // shrinks it when a language's text is wider, so neighbours' labels stay apart:
 //   {"type": "LocalizedText", "key_": "help", "maxWidth_": 3.2}

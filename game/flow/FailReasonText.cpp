@@ -2,7 +2,7 @@
 
 #include "engine/core/ComponentType.h"
 #include "engine/core/GameObject.h"
-#include "engine/ui/Text.h"
+#include "game/common/LocalizedText.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
 
@@ -18,7 +18,7 @@ void FailReasonText::Describe(TypeBuilder<FailReasonText>& t) {
 
 void FailReasonText::OnEnable() {
   if (!game_view_ || !game_view_->GetHelicopter()) return;
-  gameObject().Require<Text>().SetText(Wording(game_view_->GetHelicopter()->FailReason()));
+  gameObject().Require<LocalizedText>().SetKey(Wording(game_view_->GetHelicopter()->FailReason()));
 }
 
 const std::string& FailReasonText::Wording(const std::string& reason) const {

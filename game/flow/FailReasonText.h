@@ -1,9 +1,10 @@
 #pragma once
 // The line of the failure screen that says why the flight failed, in a few
-// words: its Text shows the scene's wording for the reason the fleet kept.
+// words: its LocalizedText shows the scene's key of the player's texts for the
+// reason the fleet kept.
 //
 // Scene form: {"type": "FailReasonText", "game_view_": "App/GameMain/GameView",
-//  "building_": "...", "helicopter_": "...", "hazard_": "...", "line_end_": "..."}
+//  "building_": "fail_building", "helicopter_": "...", "hazard_": "...", "line_end_": "..."}
 #include <string>
 
 #include "engine/core/Component.h"
@@ -20,7 +21,7 @@ class FailReasonText : public Component {
   static void Describe(TypeBuilder<FailReasonText>& t);
 
   void OnEnable() override;
-  // The wording for a reason; empty for none or one not known.
+  // The key of the wording for a reason; empty for none or one not known.
   const std::string& Wording(const std::string& reason) const;
 
   Ref<GameView> game_view_;

@@ -9,6 +9,7 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/common/GameEvents.h"
+#include "game/common/LocalizedText.h"
 #include "game/common/ProgressKeys.h"
 #include "game/common/ShowOnlyChild.h"
 #include "game/gameplay/DrawLine.h"
@@ -25,23 +26,14 @@ bool OneOf(const std::string& mode, std::initializer_list<const char*> modes) {
   return false;
 }
 
+// The line under the stars: "First try!" / "Try {n}", each with the rule that
+// gave the stars.
+const char* TriesKey(int tries) { return tries <= 1 ? "first_try" : "try_n"; }
+
 }  // namespace
 
 void ProgressHud::Describe(TypeBuilder<ProgressHud>& t) {
   t.Field("won_", &ProgressHud::won_).Field("not_won_", &ProgressHud::not_won_);
-}
-
-std::string ProgressHud::StageLabel(int stage) { return "STAGE " + std::to_string(stage + 1); }
-
-std::string ProgressHud::TriesLine(int tries) {
-  const std::string rule = "3 stars at the first try, 2 by the third, then 1";
-  return (tries <= 1 ? std::string("First try!") : "Try " + std::to_string(tries)) + "\n" + rule;
-}
-
-std::string ProgressHud::EndingLine(int stage_count, int stars) {
-  return "All " + std::to_string(stage_count) + " stages cleared\nwith " + std::to_string(stars) + " of " +
-         std::to_string(stage_count * ProgressKeys::kMaxStars) +
-         " stars.\n\nThe stages start again:\nthis is stage 1. Or replay any\nof them from STAGES.";
 }
 
 void ProgressHud::Awake() {
@@ -78,8 +70,12 @@ void ProgressHud::OnModeEntered(const std::string& mode) {
   ShowResult(cleared_now);
   // Told over the stage that comes next, so it can say what that one is.
   if (mode == "Home" && board_->TakeEndingDue()) {
-    if (const Ref<Text> line = GetText("EndingText"))
-      line->SetText(EndingLine(board_->StageCount(), StageStars::Total(world().Get<Store>(), board_->StageCount())));
+    if (const Ref<LocalizedText> line = Line("EndingText")) {
+      const int count = board_->StageCount();
+      line->SetArg("n", std::to_string(count));
+      line->SetArg("stars", std::to_string(StageStars::Total(world().Get<Store>(), count)));
+      line->SetArg("max", std::to_string(count * ProgressKeys::kMaxStars));
+    }
     OpenPanel("Ending");
   }
 }
@@ -89,7 +85,7 @@ void ProgressHud::ShowHud(const std::string& mode, int stage) {
   SetActive(stage_label_, on_stage && OneOf(mode, {"Idle", "Play", "Success", "Fail"}));
   SetActive(stages_button_, on_stage && OneOf(mode, {"Idle", "Success", "Fail"}));
   SetActive(settings_button_, on_stage);
-  if (const Ref<Text> text = GetText("StageText"); text && on_stage) text->SetText(StageLabel(stage));
+  if (const Ref<LocalizedText> text = Line("StageText"); text && on_stage) text->SetArg("n", std::to_string(stage + 1));
 }
 
 void ProgressHud::ShowResult(bool shown) {
@@ -97,9 +93,12 @@ void ProgressHud::ShowResult(bool shown) {
   if (!shown) return;
   const ProgressBoard::Clear& clear = board_->last_clear();
   for (size_t i = 0; i < stars_.size(); ++i) stars_[i]->SetColor(static_cast<int>(i) < clear.stars ? won_ : not_won_);
-  if (const Ref<Text> tries = GetText("TriesText")) tries->SetText(TriesLine(clear.tries));
-  if (const Ref<Text> best = GetText("BestText"))
-    best->SetText(clear.previous_best > 0 && clear.stars > clear.previous_best ? "NEW BEST!" : "");
+  if (const Ref<LocalizedText> tries = Line("TriesText")) {
+    tries->SetKey(TriesKey(clear.tries));
+    tries->SetArg("n", std::to_string(clear.tries));
+  }
+  if (const Ref<LocalizedText> best = Line("BestText"))
+    best->SetKey(clear.previous_best > 0 && clear.stars > clear.previous_best ? "new_best" : "");
 }
 
 void ProgressHud::OpenPanel(const std::string& name) {
@@ -117,6 +116,11 @@ void ProgressHud::ClosePanel() {
 void ProgressHud::KeepDrawing(bool drawing) {
   world().Get<BackGesture>().SetPanelOpen(!drawing);
   if (const Ref<GameView> view = board_->view_; view && view->GetDrawLine()) view->GetDrawLine()->SetEnabled(drawing);
+}
+
+Ref<LocalizedText> ProgressHud::Line(const std::string& name) const {
+  const Ref<Text> text = GetText(name);
+  return text ? text->gameObject().GetComponent<LocalizedText>() : Ref<LocalizedText>();
 }
 
 std::string ProgressHud::OpenPanelName() const {

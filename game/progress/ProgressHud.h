@@ -23,15 +23,12 @@ namespace vellura {
 
 class GameObject;
 class Image;
+class LocalizedText;
 class ProgressBoard;
 
 class ProgressHud : public UIBase {
  public:
   static void Describe(TypeBuilder<ProgressHud>& t);
-  static std::string StageLabel(int stage);
-  // "First try!" / "Try 2" with the rule that gave the stars.
-  static std::string TriesLine(int tries);
-  static std::string EndingLine(int stage_count, int stars);
 
   void Awake() override;
   // After the frame's routines, so a mode entered by one shows in the same frame.
@@ -51,6 +48,8 @@ class ProgressHud : public UIBase {
   void OnModeEntered(const std::string& mode);
   void SetActive(const Ref<GameObject>& object, bool active);
   void KeepDrawing(bool drawing);
+  // The LocalizedText of a Text of the hud, or null.
+  Ref<LocalizedText> Line(const std::string& name) const;
 
   Ref<ProgressBoard> board_;
   Ref<GameObject> stage_label_;

@@ -124,7 +124,7 @@ void GameView::Build(int stage_index) {
   // Nothing to play: the line tells the player, and its going starts the game
   // again, which builds the stage after this one.
   InterfaceRef<RunningGame> game = game_main_;
-  notice_->Show(notice_->damaged_stage_text_, [game] {
+  notice_->Show(notice_->damaged_stage_key_, [game] {
     if (game) game->Restart();
   });
 }

@@ -6,12 +6,13 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
+#include "game/common/LocalizedText.h"
 
 namespace vellura {
 
 void Notice::Describe(TypeBuilder<Notice>& t) {
-  t.Field("damaged_stage_text_", &Notice::damaged_stage_text_)
-      .Field("storage_text_", &Notice::storage_text_)
+  t.Field("damaged_stage_key_", &Notice::damaged_stage_key_)
+      .Field("storage_key_", &Notice::storage_key_)
       .Field("seconds_", &Notice::seconds_)
       .Field("fontSize_", &Notice::fontSize_);
 }
@@ -21,10 +22,10 @@ nlohmann::json Notice::StateOf(World& world) {
   return notice && !notice->shown().empty() ? nlohmann::json(notice->shown()) : nlohmann::json(nullptr);
 }
 
-void Notice::Show(const std::string& text, std::function<void()> on_close) {
+void Notice::Show(const std::string& key, std::function<void()> on_close) {
   if (!band_) Build();
-  shown_ = text;
-  text_->SetText(text);
+  shown_ = key;
+  text_->SetKey(key);
   band_->SetActive(true);
   left_ = seconds_;
   shown_frame_ = world().time().FrameCount();
@@ -51,13 +52,13 @@ void Notice::Build() {
   text.SetAlignment(TextAnchor::kMiddleCenter);
   text.SetRaycastTarget(false);
   band_ = &band;
-  text_ = &text;
+  text_ = &line.AddComponent<LocalizedText>();
 }
 
 void Notice::Update() {
   if (!told_storage_ && world().Get<Store>().save_failing()) {
     told_storage_ = true;
-    Show(storage_text_);
+    Show(storage_key_);
   }
   if (shown_.empty()) return;
   left_ -= world().time().DeltaTime();

@@ -4,6 +4,7 @@
 #include "game/ui/ClickDetector.h"
 #include "game/ui/GameUI.h"
 #include "game/ui/HomeUI.h"
+#include "game/ui/LanguageSwitch.h"
 #include "game/ui/Notice.h"
 #include "game/ui/SettingSwitch.h"
 #include "game/ui/SpeedControl.h"
@@ -18,6 +19,7 @@ void RegisterGameUiComponents() {
   r.Add<SettingSwitch>("SettingSwitch");
   r.Add<Notice>("Notice");
   r.Add<SpeedControl>("SpeedControl");
+  r.Add<LanguageSwitch>("LanguageSwitch");
 }
 
 }  // namespace vellura

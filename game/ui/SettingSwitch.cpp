@@ -4,23 +4,23 @@
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "engine/ui/Vibration.h"
 #include "game/common/GameEvents.h"
+#include "game/common/LocalizedText.h"
 #include "game/common/ProgressKeys.h"
 
 namespace vellura {
 
 void SettingSwitch::Describe(TypeBuilder<SettingSwitch>& t) {
   t.Field("key_", &SettingSwitch::key_)
-      .Field("on_text_", &SettingSwitch::on_text_)
-      .Field("off_text_", &SettingSwitch::off_text_)
+      .Field("on_key_", &SettingSwitch::on_key_)
+      .Field("off_key_", &SettingSwitch::off_key_)
       .Field("needs_vibration_", &SettingSwitch::needs_vibration_);
 }
 
 void SettingSwitch::Awake() {
   gameObject().Require<Button>().onClick().AddListener([this] { Toggle(); });
-  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<Text>();
+  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<LocalizedText>();
 }
 
 void SettingSwitch::OnEnable() {
@@ -40,7 +40,7 @@ void SettingSwitch::Toggle() {
 }
 
 void SettingSwitch::Show() {
-  if (label_) label_->SetText(IsOn() ? on_text_ : off_text_);
+  if (label_) label_->SetKey(IsOn() ? on_key_ : off_key_);
 }
 
 }  // namespace vellura

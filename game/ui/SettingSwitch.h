@@ -1,11 +1,12 @@
 #pragma once
 // An on/off switch of the player's settings that the game reads where it needs
 // it ("Symbols_Enabled", "Vibration_Enabled"): a click flips the stored value,
-// saves it and shows it on the Text of the child "Label". `needs_vibration_`
-// hides the switch on a platform that cannot vibrate.
+// saves it and shows it on the child "Label", as the text of a key of the
+// player's texts (the Label's LocalizedText). `needs_vibration_` hides the
+// switch on a platform that cannot vibrate.
 //
 //   {"type": "SettingSwitch", "key_": "Symbols_Enabled",
-//    "on_text_": "SYMBOLS ON", "off_text_": "SYMBOLS OFF"}
+//    "on_key_": "symbols_on", "off_key_": "symbols_off"}
 #include <string>
 
 #include "engine/core/ComponentType.h"
@@ -13,7 +14,7 @@
 
 namespace vellura {
 
-class Text;
+class LocalizedText;
 
 class SettingSwitch : public Component {
  public:
@@ -25,14 +26,14 @@ class SettingSwitch : public Component {
   bool IsOn() const;
 
   std::string key_;
-  std::string on_text_;
-  std::string off_text_;
+  std::string on_key_;
+  std::string off_key_;
   bool needs_vibration_ = false;
 
  private:
   void Show();
 
-  Ref<Text> label_;
+  Ref<LocalizedText> label_;
 };
 
 }  // namespace vellura

@@ -4,16 +4,16 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/ui/Button.h"
-#include "engine/ui/Text.h"
 #include "game/common/GameEvents.h"
+#include "game/common/LocalizedText.h"
 
 namespace vellura {
 
-void SpeedControl::Describe(TypeBuilder<SpeedControl>& t) { t.Field("prefix_", &SpeedControl::prefix_); }
+void SpeedControl::Describe(TypeBuilder<SpeedControl>&) {}
 
 void SpeedControl::Awake() {
   gameObject().Require<Button>().onClick().AddListener([this] { Press(); });
-  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<Text>();
+  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<LocalizedText>();
 }
 
 void SpeedControl::OnEnable() { Show(); }
@@ -26,7 +26,7 @@ void SpeedControl::Press() {
 }
 
 void SpeedControl::Show() {
-  if (label_) label_->SetText(prefix_ + std::to_string(world().time().Speed()) + "x");
+  if (label_) label_->SetArg("n", std::to_string(world().time().Speed()));
 }
 
 }  // namespace vellura

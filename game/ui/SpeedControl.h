@@ -3,11 +3,10 @@
 // to 1x. Game time itself speeds up (flights, waits and animations with it), so
 // everything plays as at 1x, only sooner. The speed is kept by the world's clock
 // and so lasts from stage to stage until the game is closed. Its label, the
-// child "Label", reads `prefix_` and the speed ("2x").
+// child "Label", shows the speed as "{n}" of its LocalizedText's key
+// ("SPEED {n}x").
 //
-// Scene form: {"type": "SpeedControl", "prefix_": ">> "} beside a Button.
-#include <string>
-
+// Scene form: {"type": "SpeedControl"} beside a Button.
 #include "engine/core/Component.h"
 #include "engine/core/Ref.h"
 
@@ -15,7 +14,7 @@ namespace vellura {
 
 template <class T>
 class TypeBuilder;
-class Text;
+class LocalizedText;
 
 class SpeedControl : public Component {
  public:
@@ -28,12 +27,10 @@ class SpeedControl : public Component {
   // The next speed, after MAX_SPEED back to 1.
   void Press();
 
-  std::string prefix_;
-
  private:
   void Show();
 
-  Ref<Text> label_;
+  Ref<LocalizedText> label_;
 };
 
 }  // namespace vellura

@@ -73,7 +73,7 @@ TEST_P(DamagedStageFileTest, CostsOnlyItsOwnStage) {
   EXPECT_EQ(dump["stage"], nullptr);
   ASSERT_TRUE(dump["stage_error"].is_string());
   EXPECT_NE(dump["stage_error"].get<std::string>().find(d.error), std::string::npos) << dump["stage_error"];
-  EXPECT_EQ(dump["notice"], p.world().Child(kNotice).Require<Notice>().damaged_stage_text_);
+  EXPECT_EQ(dump["notice"], p.world().Child(kNotice).Require<Notice>().damaged_stage_key_);
   EXPECT_EQ(p.world().Get<Store>().GetInt("Stage_Index"), kStage + 1) << "the progress moves past it";
 
   p.Frames(2);

@@ -133,6 +133,24 @@ TEST_F(TextsTest, LocalizedTextFollowsTheLanguageOnScreenAndInTheWorld) {
   EXPECT_EQ(sign.Require<TextMesh>().text(), "もう一度");
 }
 
+TEST_F(TextsTest, AnEmptyKeyBlanksTheLineAndKeepsItBlankThroughAChange) {
+  Texts& texts = Run("en");
+  GameObject& screen = world_->CreateObject("Label");
+  screen.AddComponent<Text>();
+  GameObject& sign = world_->CreateObject("Sign");
+  sign.AddComponent<TextMesh>();
+  for (GameObject* line : {&screen, &sign}) {
+    line->AddComponent<LocalizedText>().SetKey("retry");
+    line->Require<LocalizedText>().SetKey("");
+  }
+  EXPECT_EQ(screen.Require<Text>().text(), "");
+  EXPECT_EQ(sign.Require<TextMesh>().text(), "");
+  texts.SetLanguage("ja");
+  RunFrames(*world_, 1);
+  EXPECT_EQ(screen.Require<Text>().text(), "") << "not the key it showed before";
+  EXPECT_EQ(sign.Require<TextMesh>().text(), "");
+}
+
 TEST_F(TextsTest, AWorldLabelShrinksOnlyWhereItsTextIsTooWide) {
   Texts& texts = Run("en");
   GameObject& sign = world_->CreateObject("Sign");

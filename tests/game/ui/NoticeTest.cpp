@@ -6,7 +6,10 @@
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
 #include "engine/io/Store.h"
+#include "engine/ui/Text.h"
 #include "engine/ui/UiComponents.h"
+#include "game/common/RegisterCommon.h"
+#include "game/common/Texts.h"
 #include "game/ui/Notice.h"
 #include "game/ui/RegisterUi.h"
 #include "tests/support/TestWorld.h"
@@ -18,7 +21,7 @@ constexpr const char* kScene = R"({"objects": [
   {"name": "Canvas", "components": [{"type": "Canvas"}], "children": [
     {"name": "Size", "components": [
       {"type": "RectTransform", "anchorMin_": [0, 0], "anchorMax_": [1, 1], "sizeDelta_": [0, 0]},
-      {"type": "Notice", "seconds_": 1, "damaged_stage_text_": "damaged", "storage_text_": "not kept"}]}]}]})";
+      {"type": "Notice", "seconds_": 1, "damaged_stage_key_": "notice_damaged_stage", "storage_key_": "notice_storage"}]}]}]})";
 
 // Saves that always fail, as a full or refused browser storage.
 class RefusingBackend : public StoreBackend {
@@ -36,11 +39,13 @@ class NoticeTest : public ::testing::Test {
   void SetUp() override {
     RegisterUiComponents();
     RegisterGameUiComponents();
+    RegisterCommonComponents();
     world_ = test::MakeWorld();
     SceneLoader::LoadText(*world_, kScene, "notice.json", ".");
     notice_ = &world_->Child("Canvas/Size").Require<Notice>();
   }
   void Frame(std::vector<PointerEvent> events = {}) { world_->Frame(1.0 / 60.0, events); }
+  const std::string& Line() { return world_->Child("Canvas/Size/Notice/Text").Require<Text>().text(); }
 
   std::unique_ptr<World> world_;
   Notice* notice_ = nullptr;
@@ -48,18 +53,20 @@ class NoticeTest : public ::testing::Test {
 
 TEST_F(NoticeTest, GoesAtATapOrAfterItsSecondsAndClosesOnce) {
   int closed = 0;
-  notice_->Show(notice_->damaged_stage_text_, [&] { ++closed; });
+  notice_->Show(notice_->damaged_stage_key_, [&] { ++closed; });
   Frame();
-  EXPECT_EQ(notice_->shown(), "damaged");
-  EXPECT_EQ(Notice::StateOf(*world_), "damaged");
+  EXPECT_EQ(notice_->shown(), "notice_damaged_stage");
+  EXPECT_EQ(Notice::StateOf(*world_), "notice_damaged_stage");
+  EXPECT_NE(Line(), "notice_damaged_stage") << "the text of the key, not the key";
+  EXPECT_EQ(Line(), world_->Get<Texts>().Get("notice_damaged_stage"));
   Frame({{PointerEvent::Type::kDown, 10, 10}});
   EXPECT_EQ(notice_->shown(), "");
   EXPECT_EQ(Notice::StateOf(*world_), nullptr);
   EXPECT_EQ(closed, 1);
 
-  notice_->Show("again", [&] { ++closed; });
+  notice_->Show("notice_storage", [&] { ++closed; });
   test::RunFrames(*world_, 59);
-  EXPECT_EQ(notice_->shown(), "again");
+  EXPECT_EQ(notice_->shown(), "notice_storage");
   test::RunFrames(*world_, 2);
   EXPECT_EQ(notice_->shown(), "");
   EXPECT_EQ(closed, 2);
@@ -74,7 +81,7 @@ TEST_F(NoticeTest, TellsOnceThatTheProgressCannotBeKept) {
   EXPECT_FALSE(store.Save());
   // The press of this frame brought the line up: it must not take it away.
   Frame({{PointerEvent::Type::kDown, 10, 10}});
-  EXPECT_EQ(notice_->shown(), "not kept");
+  EXPECT_EQ(notice_->shown(), "notice_storage");
   test::RunFrames(*world_, 70);
   EXPECT_EQ(notice_->shown(), "");
   EXPECT_FALSE(store.Save());
