@@ -98,6 +98,7 @@ void ProgressHud::ShowResult(bool shown) {
   const ProgressBoard::Clear& clear = board_->last_clear();
   for (size_t i = 0; i < stars_.size(); ++i) stars_[i]->SetColor(static_cast<int>(i) < clear.stars ? won_ : not_won_);
   if (const Ref<Text> tries = GetText("TriesText")) tries->SetText(TriesLine(clear.tries));
+  if (const Ref<Text> hint = GetText("HintText")) SetActive(&hint->gameObject(), clear.hinted);
   if (const Ref<Text> best = GetText("BestText"))
     best->SetText(clear.previous_best > 0 && clear.stars > clear.previous_best ? "NEW BEST!" : "");
 }
