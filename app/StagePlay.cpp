@@ -22,7 +22,7 @@
 #include "game/stage/GameView.h"
 #include "game/stage/StageBuilder.h"
 #include "game/stage/StageControll.h"
-#include "game/stage/StageRecord.h"
+#include "game/stage/StageSolution.h"
 #include "game/stage/StageState.h"
 
 namespace vellura {
@@ -104,10 +104,9 @@ GameMode::STATE StagePlay::Mode() {
 }
 
 const std::vector<StagePlay::Stroke>& StagePlay::Solution() {
-  StageBuilder& builder = *View().GetStage()->GetBuilder();
-  const Ref<StageRecord> record = builder.object_->GetChild(stage_).GetComponent<StageRecord>();
-  if (!record || record->solution_.empty()) throw EngineError("no reference solution beside the stage");
-  return record->solution_;
+  const std::vector<Stroke>& solution = StageSolution::Of(*View().GetStage()->GetBuilder(), stage_);
+  if (solution.empty()) throw EngineError("no reference solution beside the stage");
+  return solution;
 }
 
 Vector2 StagePlay::Pixel(const Vector2& ground) {

@@ -17,6 +17,7 @@
 #include "game/screen_fit/ScreenFitComponents.h"
 #include "game/sound/GameSound.h"
 #include "game/sound/RegisterSound.h"
+#include "game/stage/HintControl.h"
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
 #include "game/stage_data/RegisterStageData.h"
@@ -46,6 +47,7 @@ void AddState(World& world, nlohmann::json& dump) {
   StageState::AddTo(world, dump);
   dump["sound"] = GameSound::StateOf(world);
   dump["buttons"] = PlayerControl::OnScreen(world);
+  dump["hint"] = HintControl::StateOf(world);
   const Ref<ProgressBoard> board = world.FindObjectOfType<ProgressBoard>(true);
   dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
   dump["notice"] = Notice::StateOf(world);

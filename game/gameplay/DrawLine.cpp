@@ -23,9 +23,6 @@ namespace {
 constexpr const char* kPointTemplates[DrawLine::LINE_COLOR_NUM] = {"LineRed", "LineBlue", "LineGreen", "LinePurple"};
 constexpr int kEveryColor = DrawLine::LINE_COLOR_NUM;
 
-// A crashed helicopter is gone; it counts as one that holds a line.
-bool HoldsLine(const HelicopterInfo& heli) { return !heli.action_ || heli.action_->GetLineParent(); }
-
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
   const float dx = a.x - b.x;
   const float dz = a.z - b.z;
@@ -102,6 +99,8 @@ void DrawLine::UpdateClickState(const Vector3& screen_pos, const Vector3& world_
     press_on_control_ = false;
   }
 }
+
+bool DrawLine::HoldsLine(const HelicopterInfo& heli) { return !heli.action_ || heli.action_->GetLineParent(); }
 
 bool DrawLine::OnControl(const Vector3& screen_pos) const {
   const EventSystem* events = world().TryGet<EventSystem>();

@@ -58,6 +58,8 @@ class DrawLine : public Component {
   // Takes back the most recently accepted stroke: its points go, its helicopter
   // waits for a line again. False when CanUndo is not.
   bool UndoLine();
+  // A crashed helicopter is gone; it counts as one that holds a line.
+  static bool HoldsLine(const HelicopterInfo& heli);
 
   void FixedUpdate() override;
 

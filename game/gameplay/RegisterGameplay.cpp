@@ -8,6 +8,7 @@
 #include "game/gameplay/Hazard.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
+#include "game/gameplay/HintGuide.h"
 #include "game/gameplay/LineCheckArea.h"
 #include "game/gameplay/LineCheckPoint.h"
 #include "game/gameplay/PriorLine.h"
@@ -28,6 +29,7 @@ void RegisterGameplayComponents() {
   r.Add<CameraControll>("CameraControll");
   r.Add<Hazard>("Hazard");
   r.Add<UndoControl>("UndoControl");
+  r.Add<HintGuide>("HintGuide");
 }
 
 }  // namespace vellura

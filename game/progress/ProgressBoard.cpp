@@ -52,7 +52,10 @@ bool ProgressBoard::TakeEndingDue() {
 void ProgressBoard::Hear(const std::string& event) {
   const int stage = PlayedStage();
   if (stage < 0 || !player_ || !player_->CountsForProgress()) return;
-  if (event == "Fail") ++failures_[stage];
+  if (event == "Fail") {
+    ++failures_[stage];
+    ProgressKeys::Count(world().Get<Store>(), ProgressKeys::FailsKey(stage));
+  }
   if (event == "Success") OnSuccess(stage);
 }
 
@@ -61,7 +64,8 @@ void ProgressBoard::OnSuccess(int stage) {
   Clear clear;
   clear.stage = stage;
   clear.tries = Try();
-  clear.stars = StageStars::ForTries(clear.tries);
+  clear.hinted = StageStars::Hinted(store, stage);
+  clear.stars = StageStars::ForClear(clear.tries, clear.hinted);
   clear.previous_best = StageStars::Best(store, stage);
   // "Stage_Index" is raised only when this screen ends, so reaching the last
   // stage means it still names it.

@@ -1,6 +1,7 @@
 #pragma once
 // Keeps the player's records of the game on now: counts the tries of the stage
-// being played (in memory; a failure is one more try), and when its success
+// being played (in memory; a failure is one more try, and one more in the
+// stage's stored count of failures, which brings its hint), and when its success
 // screen shows, gives the stars (StageStars), keeps the best and notes whether
 // this clear ends the game (the last stage, the first time) for the next start.
 //
@@ -23,6 +24,7 @@ class ProgressBoard : public Component {
     int stage = -1;
     int tries = 0;
     int stars = 0;
+    bool hinted = false;  // a hint was shown on the stage: one star fewer
     int previous_best = 0;
     bool ends_game = false;  // the last stage, cleared as the player's progress, ending not yet shown
   };

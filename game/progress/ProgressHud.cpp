@@ -97,6 +97,7 @@ void ProgressHud::ShowResult(bool shown) {
     tries->SetKey(TriesKey(clear.tries));
     tries->SetArg("n", std::to_string(clear.tries));
   }
+  if (const Ref<LocalizedText> hint = Line("HintText")) SetActive(&hint->gameObject(), clear.hinted);
   if (const Ref<LocalizedText> best = Line("BestText"))
     best->SetKey(clear.previous_best > 0 && clear.stars > clear.previous_best ? "new_best" : "");
 }

@@ -5,7 +5,8 @@
 //             stage select button ("StagesButton": IDLE and both results) and
 //             the settings button ("SettingsButton": always);
 //   "Result"  on the success screen: the stars won ("Star1".."Star3"), the
-//             tries and the rule ("TriesText"), the new best ("BestText");
+//             tries and the rule ("TriesText"), the new best ("BestText"),
+//             that a hint cost a star ("HintText");
 //   "Panels"  one of "StageSelect", "Settings", "Ending" open at a time, or none.
 // Every button named "CloseButton" closes the open panel; so does the
 // platform's back (BackGesture). The ending opens by itself over the stage

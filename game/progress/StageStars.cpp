@@ -1,5 +1,6 @@
 #include "game/progress/StageStars.h"
 
+#include <algorithm>
 #include <string>
 
 #include "engine/io/Store.h"
@@ -11,6 +12,13 @@ int StageStars::ForTries(int tries) {
   if (tries <= 1) return 3;
   return tries <= 3 ? 2 : 1;
 }
+
+int StageStars::ForClear(int tries, bool hinted) {
+  const int stars = ForTries(tries);
+  return hinted ? std::max(stars - 1, 1) : stars;
+}
+
+bool StageStars::Hinted(const Store& store, int stage) { return store.GetInt(ProgressKeys::HintsKey(stage)) > 0; }
 
 int StageStars::Best(const Store& store, int stage) {
   const int stored = store.GetInt(ProgressKeys::StarsKey(stage));

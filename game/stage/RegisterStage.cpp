@@ -2,6 +2,7 @@
 
 #include "engine/core/ComponentRegistry.h"
 #include "game/stage/GameView.h"
+#include "game/stage/HintControl.h"
 #include "game/stage/StageBuilder.h"
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
@@ -14,6 +15,7 @@ void RegisterStageComponents() {
   r.Add<StageControll>("StageControll");
   r.Add<StageBuilder>("StageBuilder");
   r.Add<StageRecord>("StageRecord");
+  r.Add<HintControl>("HintControl");
 }
 
 }  // namespace vellura

@@ -49,7 +49,11 @@ TEST(ResultScene, TapOnTheFailureScreenRestartsTheSameStageAtOnce) {
   EXPECT_EQ(run.State(), ModeState::HOME);
   EXPECT_FALSE(Overlay(run).gameObject().activeSelf()) << "no fade";
   EXPECT_EQ(run.StoredStageIndex(), 2) << "a failure leaves the progress as it was";
-  EXPECT_TRUE(run.Lines(FlowRun::kStoreSaved).empty());
+  // Saved once, for the stage's count of failures (which brings its hint).
+  const auto saves = run.Lines(FlowRun::kStoreSaved);
+  ASSERT_EQ(saves.size(), 1u);
+  const nlohmann::json saved = nlohmann::json::parse(saves[0].text.substr(std::string(FlowRun::kStoreSaved).size()));
+  EXPECT_EQ(saved, (nlohmann::json{{"Stage_Index", 2}, {"Stage_Fails_3", 1}}));
   // The rebuilt stage walks on as a new one: idle 0.4 s after the restart.
   run.Frames(static_cast<int>(tap + 23 - run.frame()));
   EXPECT_EQ(run.State(), ModeState::HOME);
