@@ -246,7 +246,7 @@ describe('the browser build', { timeout: 600_000 }, () => {
       await game.waitForMode('SUCCESS');
       await game.tap();  // the progress is saved here, and the save fails
       const told = await game.until('the line that progress cannot be kept', (s) => s && s.notice !== null);
-      assert.match(told.notice, /cannot be kept/);
+      assert.equal(told.notice, 'notice_storage');  // the dump names the line by its key
       await game.until('the next stage under the line', (s) => s && s.notice !== null && s.stage === 1 && s.mode === 'IDLE');
       await game.page.screenshot({ path: path.join(SHOTS, 'storage-full.png') });
       const next = await game.until('the line to go', (s) => s && s.notice === null && s.stage === 1);

@@ -34,7 +34,7 @@ describe('progress in the browser', { timeout: 600_000 }, () => {
       assert.deepEqual(await game.controls(), ['stages', 'settings']);
 
       await game.tapControl('settings');
-      assert.deepEqual(await game.controls(), ['music', 'effects', 'symbols', 'vibration', 'close'],
+      assert.deepEqual(await game.controls(), ['music', 'effects', 'symbols', 'language', 'vibration', 'close'],
                        'the browser can vibrate, so its switch shows');
       await game.page.screenshot({ path: path.join(SHOTS, 'settings-phone.png') });
       await game.tapControl('music');
