@@ -18,6 +18,7 @@
 #include "game/gameplay/UndoControl.h"
 #include "game/progress/ProgressHud.h"
 #include "game/sound/SoundToggle.h"
+#include "game/stage/HintControl.h"
 #include "game/ui/SettingSwitch.h"
 #include "tests/game/flow/in_game/FlowRun.h"
 
@@ -71,9 +72,11 @@ void WalkTheScreens(const char* language, const Shape& shape, const char* result
   ASSERT_TRUE(run.FramesUntil([&] { return run.State() == ModeState::IDLE; }));
   run.Frames(2);
   look(world, "idle");
-  // Undo shows once a line is drawn: seen here before its control hides it again.
+  // Undo shows once a line is drawn, the hint after two failures: seen here
+  // before their controls hide them again.
   world.FindObjectOfType<UndoControl>()->gameObject().Child("Button").SetActive(true);
-  look(world, "idle, a line drawn");
+  world.FindObjectOfType<HintControl>()->gameObject().Child("Button").SetActive(true);
+  look(world, "idle, a line drawn, a hint offered");
   ProgressHud& hud = *world.FindObjectOfType<ProgressHud>();
   hud.OpenPanel("Settings");
   run.Frames(2);
@@ -102,8 +105,9 @@ void WalkTheScreens(const char* language, const Shape& shape, const char* result
     shown.Child("TriesText").Require<LocalizedText>().SetKey("try_n");
     shown.Child("TriesText").Require<LocalizedText>().SetArg("n", "12");
     shown.Child("BestText").Require<LocalizedText>().SetKey("new_best");
+    shown.Child("HintText").SetActive(true);
     run.Frames(1);
-    look(world, "success, a new best at try 12");
+    look(world, "success, a new best at try 12 with a hint");
     return;
   }
   const FailReasonText& reason = *world.FindObjectOfType<FailReasonText>();
