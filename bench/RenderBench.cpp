@@ -49,14 +49,41 @@ void DrawPointsAsSpheres(World& world) {
   }
 }
 
-void BM_RenderPass(benchmark::State& state) {
-  std::unique_ptr<DesktopWindow> window;
+// A small window for its GL context; without a display the benchmark reports
+// an error instead of a time.
+std::unique_ptr<DesktopWindow> OpenWindow(benchmark::State& state) {
   try {
-    window = std::make_unique<DesktopWindow>(WindowOptions{"render bench", 64, 64, false, false, false});
+    return std::make_unique<DesktopWindow>(WindowOptions{"render bench", 64, 64, false, false, false});
   } catch (const DisplayError& e) {
     state.SkipWithError((std::string("no display: ") + e.what()).c_str());
-    return;
+    return nullptr;
   }
+}
+
+// The renderer's figures summed over the frames, reported per frame.
+struct PassTotals {
+  double gather = 0.0, submit = 0.0, upload = 0.0, uploaded = 0.0;
+
+  void Add(const GlRenderer& renderer) {
+    gather += renderer.stats().gatherMs;
+    submit += renderer.stats().submitMs;
+    upload += renderer.stats().uploadMs;
+    uploaded += static_cast<double>(renderer.stats().uploadedInstances);
+  }
+  void Report(benchmark::State& state, const GlRenderer& renderer) const {
+    const double frames = static_cast<double>(state.iterations());
+    state.counters["draw_calls"] = renderer.stats().drawCalls;
+    state.counters["instances"] = static_cast<double>(renderer.stats().instances);
+    state.counters["gather_ms"] = gather / frames;
+    state.counters["submit_ms"] = submit / frames;
+    state.counters["upload_ms"] = upload / frames;
+    state.counters["uploaded"] = uploaded / frames;
+  }
+};
+
+void BM_RenderPass(benchmark::State& state) {
+  const std::unique_ptr<DesktopWindow> window = OpenWindow(state);
+  if (!window) return;
   HeavyStage stage(static_cast<int>(state.range(0)));
   World& world = stage.world();
   if (state.range(1) == 1) DrawPointsAsSpheres(world);
@@ -66,26 +93,17 @@ void BM_RenderPass(benchmark::State& state) {
   GlFramebuffer target(kWidth, kHeight);
   target.Bind();
 
-  double gather = 0.0, submit = 0.0, upload = 0.0, uploaded = 0.0;
+  PassTotals totals;
   for (auto _ : state) {
     stage.Frame();
     const auto start = std::chrono::steady_clock::now();
     renderer.Render(world, kWidth, kHeight);
     glFinish();
     state.SetIterationTime(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-    gather += renderer.stats().gatherMs;
-    submit += renderer.stats().submitMs;
-    upload += renderer.stats().uploadMs;
-    uploaded += static_cast<double>(renderer.stats().uploadedInstances);
+    totals.Add(renderer);
   }
   if (const std::string trouble = stage.Trouble(); !trouble.empty()) state.SkipWithError(trouble.c_str());
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = renderer.stats().drawCalls;
-  state.counters["instances"] = static_cast<double>(renderer.stats().instances);
-  state.counters["gather_ms"] = gather / frames;
-  state.counters["submit_ms"] = submit / frames;
-  state.counters["upload_ms"] = upload / frames;
-  state.counters["uploaded"] = uploaded / frames;
+  totals.Report(state, renderer);
   GlFramebuffer::BindDefault();
 }
 BENCHMARK(BM_RenderPass)
@@ -102,13 +120,8 @@ BENCHMARK(BM_RenderPass)
 // small: what counts is the CPU's, gather_ms + submit_ms, against the 16.7 ms of
 // a frame. A point is laid on each line every frame, as while a stroke is drawn.
 void BM_RenderStillLines(benchmark::State& state) {
-  std::unique_ptr<DesktopWindow> window;
-  try {
-    window = std::make_unique<DesktopWindow>(WindowOptions{"render bench", 64, 64, false, false, false});
-  } catch (const DisplayError& e) {
-    state.SkipWithError((std::string("no display: ") + e.what()).c_str());
-    return;
-  }
+  const std::unique_ptr<DesktopWindow> window = OpenWindow(state);
+  if (!window) return;
   StillLines lines(static_cast<int>(state.range(0)));
   World& world = lines.world();
   GameObject& eye = world.CreateObject("Camera");
@@ -122,7 +135,7 @@ void BM_RenderStillLines(benchmark::State& state) {
   GlFramebuffer target(kSide, kSide);
   target.Bind();
   renderer.Render(world, kSide, kSide);
-  double gather = 0.0, submit = 0.0, upload = 0.0, uploaded = 0.0;
+  PassTotals totals;
   for (auto _ : state) {
     state.PauseTiming();
     if (state.range(1) == 1)
@@ -130,18 +143,9 @@ void BM_RenderStillLines(benchmark::State& state) {
     state.ResumeTiming();
     renderer.Render(world, kSide, kSide);
     glFinish();
-    gather += renderer.stats().gatherMs;
-    submit += renderer.stats().submitMs;
-    upload += renderer.stats().uploadMs;
-    uploaded += static_cast<double>(renderer.stats().uploadedInstances);
+    totals.Add(renderer);
   }
-  const double frames = static_cast<double>(state.iterations());
-  state.counters["draw_calls"] = renderer.stats().drawCalls;
-  state.counters["instances"] = static_cast<double>(renderer.stats().instances);
-  state.counters["gather_ms"] = gather / frames;
-  state.counters["submit_ms"] = submit / frames;
-  state.counters["upload_ms"] = upload / frames;
-  state.counters["uploaded"] = uploaded / frames;
+  totals.Report(state, renderer);
   GlFramebuffer::BindDefault();
 }
 BENCHMARK(BM_RenderStillLines)
