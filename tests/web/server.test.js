@@ -16,6 +16,8 @@ const { after, before, describe, test } = require('node:test');
 const SERVE = path.resolve(__dirname, '../../web/server/serve.js');
 const HOSTING = path.resolve(__dirname, '../../web/HOSTING.md');
 // As root every file is readable: the server runs as nobody so a mode of 000 bites.
+// Nobody may not reach the checkout (a clone in a private folder), so it runs a
+// copy of the server kept in the scratch folder.
 const NOBODY = process.getuid && process.getuid() === 0 ? { uid: 65534, gid: 65534 } : {};
 
 const INDEX = '<!doctype html><title>site</title>\n';
@@ -49,6 +51,11 @@ function makeSite() {
     for (const name of ['', 'icons', ...fs.readdirSync(site)]) fs.lchownSync(path.join(site, name), NOBODY.uid, NOBODY.gid);
   }
   fs.chmodSync(scratch, 0o755);
+  let serve = SERVE;
+  if (NOBODY.uid !== undefined) {
+    fs.cpSync(path.dirname(SERVE), path.join(scratch, 'server'), { recursive: true });
+    serve = path.join(scratch, 'server', path.basename(SERVE));
+  }
   // Loaded into the server: vanishing.js is removed in the moment between
   // choosing it and opening it.
   const hook = path.join(scratch, 'vanish.js');
@@ -59,12 +66,12 @@ fs.createReadStream = function (file, ...rest) {
   return open.call(this, file, ...rest);
 };
 `);
-  return { scratch, site, hook };
+  return { scratch, site, hook, serve };
 }
 
 // Starts serve.js; resolves with the process and its port once it listens.
-function startServer(site, hook, args = []) {
-  const server = spawn(process.execPath, ['--require', hook, SERVE, site, '--port', '0', ...args],
+function startServer(serve, site, hook, args = []) {
+  const server = spawn(process.execPath, ['--require', hook, serve, site, '--port', '0', ...args],
                        { stdio: ['ignore', 'pipe', 'pipe'], ...NOBODY });
   server.stderr.setEncoding('utf8');
   server.stderr.on('data', (chunk) => { server.errors = (server.errors || '') + chunk; });
@@ -154,12 +161,13 @@ const HOSTILE = [
 let scratch;
 let site;
 let hook;
+let serve;
 let server;
 let port;
 
 before(async () => {
-  ({ scratch, site, hook } = makeSite());
-  ({ server, port } = await startServer(site, hook));
+  ({ scratch, site, hook, serve } = makeSite());
+  ({ server, port } = await startServer(serve, site, hook));
 });
 
 after(() => {
@@ -215,7 +223,7 @@ describe('the server of ./run.sh --web', () => {
   test('listens on 127.0.0.1 only, and on every interface with --lan', async () => {
     // 127.0.0.2 is this machine too, but not the address a loopback-only server listens on.
     assert.equal((await rawRequest(port, get('/'), '127.0.0.2')).error, 'ECONNREFUSED');
-    const lan = await startServer(site, hook, ['--lan']);
+    const lan = await startServer(serve, site, hook, ['--lan']);
     try {
       assert.equal((await rawRequest(lan.port, get('/'), '127.0.0.2')).status, 200);
     } finally {
