@@ -1,6 +1,7 @@
 #include "game/gameplay/MovingHazard.h"
 
 #include <cmath>
+#include <utility>
 
 #include "engine/core/World.h"
 
@@ -11,15 +12,15 @@ constexpr float kRadToDeg = 57.29578f;
 
 }  // namespace
 
-void MovingHazard::Place(const HazardInfo& info, InterfaceRef<PlayMode> game_mode) {
+void MovingHazard::Place(const HazardInfo& info, FlightCheck in_flight) {
   info_ = info;
-  game_mode_ = game_mode;
+  in_flight_ = std::move(in_flight);
   elapsed_ = 0;
   extent_ = ShowPhase(Phase());
 }
 
 void MovingHazard::FixedUpdate() {
-  if (!game_mode_ || !game_mode_->IsPlay()) return;
+  if (!in_flight_ || !in_flight_()) return;
   elapsed_ += world().time().FixedStepTicks();
   extent_ = ShowPhase(Phase());
 }

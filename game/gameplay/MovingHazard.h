@@ -2,25 +2,29 @@
 // A hazard that runs a cycle of its own. It stands at its start pose (its cycle
 // at `offset_`) until the flight begins, then runs the cycle in game time, one
 // fixed step at a time, so every attempt, a replay and a fast-forwarded flight
-// find it in the same place at the same moment; it holds still once the flight
-// has ended. The stage builder makes a new copy for every attempt.
+// find it in the same place at the same moment. It holds still once the flight
+// is over (the first failure, or every helicopter hovering or wrecked), which a
+// fixed step decides too. The stage builder makes a new copy for every attempt.
 //
 // Each kind shows a point of its cycle in its own way (ShowPhase). Its template
 // carries Hazard as well, so a helicopter touching it has hit a hazard.
+#include <functional>
+
 #include "engine/core/Component.h"
-#include "engine/core/InterfaceRef.h"
 #include "engine/core/Time.h"
 #include "engine/math/Quaternion.h"
 #include "engine/math/Vector.h"
 #include "game/gameplay/HazardInfo.h"
-#include "game/gameplay/PlayMode.h"
 
 namespace vellura {
 
 class MovingHazard : public Component {
  public:
+  // Asked at each fixed step whether the flight is on.
+  using FlightCheck = std::function<bool()>;
+
   // From the stage's record: shown at once at its start pose.
-  void Place(const HazardInfo& info, InterfaceRef<PlayMode> game_mode);
+  void Place(const HazardInfo& info, FlightCheck in_flight);
   void FixedUpdate() override;
 
   // Seconds of flight it has moved for.
@@ -43,7 +47,7 @@ class MovingHazard : public Component {
 
  private:
   HazardInfo info_;
-  InterfaceRef<PlayMode> game_mode_;
+  FlightCheck in_flight_;
   Ticks elapsed_ = 0;
   float extent_ = 0.0f;
 };

@@ -141,7 +141,8 @@ std::string StageBuilder::HazardFault(const StageInfo& info) const {
 void StageBuilder::PlaceHazards(const StageInfo& info) {
   for (const HazardInfo& hazard : info.hazard_info_) {
     GameObject& copy = world().Instantiate(sources_->Child(hazard.kind_), clones_.get());
-    copy.Require<MovingHazard>().Place(hazard, game_view_->GetHelicopter()->game_mode_);
+    const Ref<HelicopterControll> fleet = game_view_->GetHelicopter();
+    copy.Require<MovingHazard>().Place(hazard, [fleet] { return fleet && fleet->InFlight(); });
   }
 }
 

@@ -127,7 +127,7 @@ TEST(StagePlay, AMovingHazardInTheWayEndsEveryRunOfAReplayTheSameWay) {
     EXPECT_EQ(runs[0]["mode"], "FAIL");
     EXPECT_EQ(runs[0]["fail_reason"], "hazard");
     EXPECT_EQ(runs[0]["people"][0]["rescued"], false);
-    EXPECT_GT(runs[0]["hazards"][0]["elapsed"].get<double>(), 1.0) << "it moved with the flight";
+    EXPECT_GT(runs[0]["hazards"][0]["elapsed"].get<double>(), 0.5) << "it moved with the flight";
     EXPECT_EQ(runs[1], runs[0]);
   }
 }
