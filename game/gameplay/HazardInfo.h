@@ -1,6 +1,6 @@
 #pragma once
 // The layout record of one moving hazard of a stage: which kind (the name of its
-// template under the stage builder's "Sources"), where it stands and how its
+// template under the stage builder's "Hazards"), where it stands and how its
 // cycle runs. Every length is on the ground (x and z; y is ignored).
 #include <string>
 

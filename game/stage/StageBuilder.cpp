@@ -27,6 +27,8 @@ void StageBuilder::Init() {
   if (isinit_) return;
   GameObject& self = gameObject();
   sources_ = &self.Child("Sources");
+  hazards_ = self.Find("Hazards");
+  if (hazards_) hazards_->SetActive(false);
   clones_ = &self.Child("Clones");
   object_ = &self.Child("Object");
   sources_->SetActive(false);
@@ -130,7 +132,7 @@ std::string StageBuilder::HazardFault(const StageInfo& info) const {
   for (size_t i = 0; i < info.hazard_info_.size(); ++i) {
     const HazardInfo& hazard = info.hazard_info_[i];
     const std::string at = "[" + std::to_string(i) + "]";
-    const Ref<GameObject> source = sources_->Find(hazard.kind_);
+    const Ref<GameObject> source = hazards_ ? hazards_->Find(hazard.kind_) : nullptr;
     if (hazard.kind_.empty() || !source || !source->GetComponent<MovingHazard>())
       return at + ".kind_: \"" + hazard.kind_ + "\" is no kind of moving hazard (Patrol, Gate)";
     if (!(hazard.cycle_ > 0.0f)) return at + ".cycle_: a cycle lasts more than 0 seconds";
@@ -140,7 +142,7 @@ std::string StageBuilder::HazardFault(const StageInfo& info) const {
 
 void StageBuilder::PlaceHazards(const StageInfo& info) {
   for (const HazardInfo& hazard : info.hazard_info_) {
-    GameObject& copy = world().Instantiate(sources_->Child(hazard.kind_), clones_.get());
+    GameObject& copy = world().Instantiate(hazards_->Child(hazard.kind_), clones_.get());
     const Ref<HelicopterControll> fleet = game_view_->GetHelicopter();
     copy.Require<MovingHazard>().Place(hazard, [fleet] { return fleet && fleet->InFlight(); });
   }

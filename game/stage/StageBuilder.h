@@ -5,9 +5,10 @@
 // each moving hazard names.
 //
 // Scene tree under the builder's object: "Sources" (templates, kept inactive;
-// child 0 is "CharacterBuilding"; the moving hazards' "Patrol" and "Gate"),
-// "Clones" (this stage's buildings and moving hazards) and "Object" (child i is
-// the scenery of stage i).
+// child 0 is "CharacterBuilding"), "Hazards" (the moving hazards' templates
+// "Patrol" and "Gate", kept inactive; a scene without moving hazards may leave
+// it out), "Clones" (this stage's buildings and moving hazards) and "Object"
+// (child i is the scenery of stage i).
 //
 // The records are `stage_info_` when it is authored; when it is left empty, each
 // child of "Object" carries its own record in a StageRecord, so each stage lives
@@ -54,6 +55,7 @@ class StageBuilder : public Component {
   void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }
 
   Ref<GameObject> sources_;
+  Ref<GameObject> hazards_;  // null in a scene without moving hazards
   Ref<GameObject> clones_;
   Ref<GameObject> object_;
   std::vector<StageInfo> stage_info_;

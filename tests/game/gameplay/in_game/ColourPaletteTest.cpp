@@ -167,7 +167,7 @@ TEST_F(ColourPaletteTest, NoMovingHazardWearsOneOfTheFourColours) {
   int checked = 0;
   for (const char* kind : {"Patrol", "Gate"}) {
     for (const Ref<MeshRenderer>& part :
-         At(std::string("StageControl/Sources/") + kind).GetComponentsInChildren<MeshRenderer>(true)) {
+         At(std::string("StageControl/Hazards/") + kind).GetComponentsInChildren<MeshRenderer>(true)) {
       ++checked;
       for (const Deficiency d :
            {Deficiency::kNone, Deficiency::kProtanopia, Deficiency::kDeuteranopia, Deficiency::kTritanopia})
