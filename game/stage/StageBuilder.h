@@ -5,10 +5,10 @@
 // each moving hazard names.
 //
 // Scene tree under the builder's object: "Sources" (templates, kept inactive;
-// child 0 is "CharacterBuilding"), "Hazards" (the moving hazards' templates
-// "Patrol" and "Gate", kept inactive; a scene without moving hazards may leave
-// it out), "Clones" (this stage's buildings and moving hazards) and "Object"
-// (child i is the scenery of stage i).
+// child 0 is "CharacterBuilding"), "Clones" (this stage's buildings and moving
+// hazards), "Object" (child i is the scenery of stage i) and "Hazards" (the
+// moving hazards' templates "Patrol" and "Gate", kept inactive; a scene without
+// moving hazards may leave it out).
 //
 // The records are `stage_info_` when it is authored; when it is left empty, each
 // child of "Object" carries its own record in a StageRecord, so each stage lives
