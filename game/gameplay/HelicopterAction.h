@@ -56,6 +56,8 @@ class HelicopterAction : public ColoredAction {
   // The name of the current step routine ("Spawn", "Idle", "Moving", "Rescue",
   // "Inert"), for state dumps and tests.
   const char* RoutineName() const;
+  // Done with flying: hovering over its person, or wrecked.
+  bool Settled() const { return update_func_ == &HelicopterAction::Inert; }
 
   void OnEnable() override;
   void FixedUpdate() override;

@@ -38,6 +38,13 @@ void HelicopterControll::ReportFailure(HelicopterInfo& heli, const char* reason)
   }
 }
 
+bool HelicopterControll::InFlight() const {
+  if (!game_mode_ || !game_mode_->IsPlay() || !fail_reason_.empty()) return false;
+  for (const HelicopterInfo* info : *heli_list_)
+    if (const HelicopterAction* heli = info->action_.get(); heli != nullptr && !heli->Settled()) return true;
+  return false;
+}
+
 void HelicopterControll::ChangeDisplayEffect(int color, bool flg) {
   for (HelicopterInfo* info : *heli_list_) {
     if (color != HELICOPTER_TYPE_NUM && info->type != color) continue;

@@ -38,6 +38,11 @@ class HelicopterControll : public CopyController {
   // "line_end"), empty while nothing failed; and the helicopter that failed.
   const std::string& FailReason() const { return fail_reason_; }
   const HelicopterInfo* FailedHelicopter() const { return failed_; }
+  // Whether the flight is still on, as a fixed step sees it: in PLAY, nothing
+  // has failed and some helicopter is still flying its line or climbing to
+  // its hover point. It ends at a fixed step, never with a frame, so what moves
+  // with the flight stops at the same moment at any speed.
+  bool InFlight() const;
 
   std::shared_ptr<HelicopterList> heli_list_ = std::make_shared<HelicopterList>();
   int need_rescue_num_ = 0;

@@ -5,12 +5,14 @@
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
+#include "game/gameplay/GateHazard.h"
 #include "game/gameplay/Hazard.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/gameplay/HintGuide.h"
 #include "game/gameplay/LineCheckArea.h"
 #include "game/gameplay/LineCheckPoint.h"
+#include "game/gameplay/PatrolHazard.h"
 #include "game/gameplay/PriorLine.h"
 #include "game/gameplay/UndoControl.h"
 
@@ -28,6 +30,8 @@ void RegisterGameplayComponents() {
   r.Add<CharacterAction>("CharacterAction");
   r.Add<CameraControll>("CameraControll");
   r.Add<Hazard>("Hazard");
+  r.Add<PatrolHazard>("PatrolHazard");
+  r.Add<GateHazard>("GateHazard");
   r.Add<UndoControl>("UndoControl");
   r.Add<HintGuide>("HintGuide");
 }

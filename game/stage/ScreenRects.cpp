@@ -42,6 +42,13 @@ Json ScreenRects::OfCollider(const GameObject& object) const {
   return bounds.ToJson();
 }
 
+Json ScreenRects::OfColliders(const GameObject& object) const {
+  Bounds bounds;
+  for (const Ref<Collider>& collider : object.GetComponentsInChildren<Collider>())
+    if (collider->isActiveAndEnabled()) AddCollider(*collider, bounds);
+  return bounds.ToJson();
+}
+
 Json ScreenRects::OfLabels(const GameObject& object) const {
   Bounds bounds;
   if (font_ == nullptr) return nullptr;

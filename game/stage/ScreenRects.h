@@ -20,6 +20,8 @@ class ScreenRects {
 
   // The bounds of the collider's world box; null without one.
   nlohmann::json OfCollider(const GameObject& object) const;
+  // The bounds of every live collider on and below `object` together; null without one.
+  nlohmann::json OfColliders(const GameObject& object) const;
   // The bounds of every label shown below `object`; null when none is shown.
   nlohmann::json OfLabels(const GameObject& object) const;
   // {"name", "rect"} of every collider below `scenery`, in scene order.

@@ -9,6 +9,7 @@
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterControll.h"
+#include "game/gameplay/MovingHazard.h"
 #include "game/stage/GameView.h"
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
@@ -26,6 +27,8 @@ void StageBuilder::Init() {
   if (isinit_) return;
   GameObject& self = gameObject();
   sources_ = &self.Child("Sources");
+  hazards_ = self.Find("Hazards");
+  if (hazards_) hazards_->SetActive(false);
   clones_ = &self.Child("Clones");
   object_ = &self.Child("Object");
   sources_->SetActive(false);
@@ -73,6 +76,8 @@ void StageBuilder::ReadStage(GameObject& stage, int stage_index) {
     fault = where + ": no StageRecord";
   } else if (record->stage_info_.heli_info_.empty()) {
     fault = where + ": StageRecord.stage_info_.heli_info_: a stage needs a helicopter";
+  } else if (const std::string hazard = HazardFault(record->stage_info_); !hazard.empty()) {
+    fault = where + ": StageRecord.stage_info_.hazard_info_" + hazard;
   } else {
     stage_info_[static_cast<size_t>(stage_index)] = record->stage_info_;
   }
@@ -110,6 +115,7 @@ bool StageBuilder::Create(int stage_index) {
   game_view_->GetHelicopter()->Create(info.heli_info_);
   game_view_->GetCharacter()->Create(info.chara_info_);
   PlaceBuildings(info);
+  PlaceHazards(info);
   if (!info.prior_line_info_.empty()) game_view_->GetDrawLine()->SettingPrior(info.prior_line_info_, stage_index);
   return true;
 }
@@ -119,6 +125,26 @@ void StageBuilder::PlaceBuildings(const StageInfo& info) {
   for (const Vector3& p : info.building_pos_) {
     GameObject& copy = world().Instantiate(sources_->GetChild(obj_name_map_.at(kBuildingTemplate)), clones_.get());
     copy.transform().SetPosition({p.x, 0.0f, p.z});
+  }
+}
+
+std::string StageBuilder::HazardFault(const StageInfo& info) const {
+  for (size_t i = 0; i < info.hazard_info_.size(); ++i) {
+    const HazardInfo& hazard = info.hazard_info_[i];
+    const std::string at = "[" + std::to_string(i) + "]";
+    const Ref<GameObject> source = hazards_ ? hazards_->Find(hazard.kind_) : nullptr;
+    if (hazard.kind_.empty() || !source || !source->GetComponent<MovingHazard>())
+      return at + ".kind_: \"" + hazard.kind_ + "\" is no kind of moving hazard (Patrol, Gate)";
+    if (!(hazard.cycle_ > 0.0f)) return at + ".cycle_: a cycle lasts more than 0 seconds";
+  }
+  return "";
+}
+
+void StageBuilder::PlaceHazards(const StageInfo& info) {
+  for (const HazardInfo& hazard : info.hazard_info_) {
+    GameObject& copy = world().Instantiate(hazards_->Child(hazard.kind_), clones_.get());
+    const Ref<HelicopterControll> fleet = game_view_->GetHelicopter();
+    copy.Require<MovingHazard>().Place(hazard, [fleet] { return fleet && fleet->InFlight(); });
   }
 }
 

@@ -1,11 +1,14 @@
 #pragma once
 // Turns one stage's layout record into a playable stage: shows the stage's
-// scenery, hands its helicopters, people and pre-drawn lines to their controllers
-// and places a waiting building at each building position.
+// scenery, hands its helicopters, people and pre-drawn lines to their controllers,
+// places a waiting building at each building position and a copy of the template
+// each moving hazard names.
 //
 // Scene tree under the builder's object: "Sources" (templates, kept inactive;
-// child 0 is "CharacterBuilding"), "Clones" (this stage's buildings) and "Object"
-// (child i is the scenery of stage i).
+// child 0 is "CharacterBuilding"), "Clones" (this stage's buildings and moving
+// hazards), "Object" (child i is the scenery of stage i) and "Hazards" (the
+// moving hazards' templates "Patrol" and "Gate", kept inactive; a scene without
+// moving hazards may leave it out).
 //
 // The records are `stage_info_` when it is authored; when it is left empty, each
 // child of "Object" carries its own record in a StageRecord, so each stage lives
@@ -14,7 +17,8 @@
 //
 // A damaged stage costs only itself: a stage file the scene could not build (it
 // stands as an empty object, see SceneLoader's "as"), a child without a record or a
-// record without helicopters keeps its number, and Create gives one error line
+// record without helicopters or with a moving hazard of no known kind or without a
+// cycle keeps its number, and Create gives one error line
 // naming the file and the place and builds nothing.
 #include <map>
 #include <string>
@@ -51,6 +55,7 @@ class StageBuilder : public Component {
   void SetGameView(Ref<GameView> game_view) { game_view_ = game_view; }
 
   Ref<GameObject> sources_;
+  Ref<GameObject> hazards_;  // null in a scene without moving hazards
   Ref<GameObject> clones_;
   Ref<GameObject> object_;
   std::vector<StageInfo> stage_info_;
@@ -66,6 +71,9 @@ class StageBuilder : public Component {
   void ReadStage(GameObject& stage, int stage_index);
   static int StageIndexOf(const std::string& name);
   void PlaceBuildings(const StageInfo& info);
+  void PlaceHazards(const StageInfo& info);
+  // Why the record's moving hazards cannot be made; empty when they can.
+  std::string HazardFault(const StageInfo& info) const;
 };
 
 }  // namespace vellura

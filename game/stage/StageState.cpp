@@ -10,6 +10,7 @@
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
+#include "game/gameplay/MovingHazard.h"
 #include "game/stage/GameView.h"
 #include "game/stage/ScreenRects.h"
 #include "game/stage/StageBuilder.h"
@@ -75,6 +76,22 @@ Json Buildings(const GameView& view, const ScreenRects* rects) {
   return rects->OfScenery(*builder.stage_objects_[stage]);
 }
 
+// Each moving hazard where it stands now: its place in its cycle and all its
+// colliders together on screen.
+Json Hazards(const GameView& view, const ScreenRects* rects) {
+  Json out = Json::array();
+  const Ref<GameObject> clones = view.GetStage()->GetBuilder()->clones_;
+  if (!clones) return out;
+  for (const Ref<MovingHazard>& hazard : clones->GetComponentsInChildren<MovingHazard>())
+    out.push_back({{"kind", hazard->Info().kind_},
+                   {"elapsed", hazard->Elapsed()},
+                   {"phase", hazard->Phase()},
+                   {"extent", hazard->Extent()},
+                   {"position", ToJson(hazard->transform().position())},
+                   {"rect", rects != nullptr ? rects->OfColliders(hazard->gameObject()) : Json(nullptr)}});
+  return out;
+}
+
 }  // namespace
 
 Ref<GameView> StageState::FindView(World& world) { return world.FindObjectOfType<GameView>(true); }
@@ -86,6 +103,7 @@ void StageState::AddTo(World& world, nlohmann::json& dump) {
     dump["helicopters"] = Json::array();
     dump["people"] = Json::array();
     dump["buildings"] = Json::array();
+    dump["hazards"] = Json::array();
     dump["landing"] = nullptr;
     dump["fail_reason"] = nullptr;
     return;
@@ -99,6 +117,7 @@ void StageState::AddTo(World& world, nlohmann::json& dump) {
   dump["helicopters"] = Helicopters(*view, camera, r);
   dump["people"] = People(*view, camera, r);
   dump["buildings"] = Buildings(*view, r);
+  dump["hazards"] = Hazards(*view, r);
   const Ref<GameObject> landing = view->GetStage()->GetUnionPoint();
   dump["landing"] = RectOf(r, landing.get());
   dump["stage_error"] = view->stage_fault_.empty() ? Json(nullptr) : Json(view->stage_fault_);

@@ -4,6 +4,8 @@
 // camera into pixels (bottom-left origin), so a script can draw strokes. Each
 // helicopter, person, building and the landing pad also carries its "rect" on
 // screen, and each person its shown label's, so a test can see a stage read.
+// Each moving hazard in "hazards" tells where it is in its cycle and carries the
+// "rect" of all its colliders together, where it stands now.
 #include <nlohmann/json.hpp>
 
 #include "engine/core/Ref.h"
@@ -17,7 +19,7 @@ class StageState {
  public:
   // The stage view of the scene, or null when the scene has none.
   static Ref<GameView> FindView(World& world);
-  // Adds "stage", "helicopters", "people", "buildings", "landing" and
+  // Adds "stage", "helicopters", "people", "buildings", "hazards", "landing" and
   // "fail_reason" (null while nothing failed) to `dump`.
   static void AddTo(World& world, nlohmann::json& dump);
 };

@@ -1,6 +1,7 @@
 // Stages played through the real binary: a stroke drawn as a replay, the stage
 // cleared and the next one built, a crash and the same stage rebuilt, the same
-// replay fast-forwarded, and the stage validator.
+// replay fast-forwarded, a moving hazard met the same way on every run, and the
+// stage validator.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -96,6 +97,39 @@ TEST(StagePlay, TheFirstStageClearedRaisesTheStageIndexAndBuildsTheSecond) {
   EXPECT_EQ(Sheets(ReadFile(dir + "/run.log")), (std::vector<std::string>{"シート名：0", "シート名：1"}));
   ASSERT_FALSE(after["helicopters"].empty());
   EXPECT_EQ(after["helicopters"][0]["line_points"], 0) << "a fresh stage";
+}
+
+// A straight line from the helicopter to its person, drawn as each kind of
+// moving hazard brought in on its own stage crosses that line just when the
+// helicopter gets there: the helicopter hits it, the flight fails on a hazard,
+// and the same replay played again ends in the very same state.
+TEST(StagePlay, AMovingHazardInTheWayEndsEveryRunOfAReplayTheSameWay) {
+  struct Case {
+    int stage;
+    const char* kind;
+  };
+  for (const Case& c : {Case{33, "Patrol"}, Case{34, "Gate"}}) {
+    SCOPED_TRACE(c.kind);
+    const std::string dir = TempDir(std::string("e2e_hazard_") + c.kind);
+    Store(dir, c.stage);
+    const Json before = Dump(dir, "--frames 150");
+    ASSERT_EQ(before["stage"], c.stage);
+    ASSERT_EQ(before["hazards"].size(), 1u);
+    EXPECT_EQ(before["hazards"][0]["kind"], c.kind);
+    ReplayWriter straight;
+    straight.Stroke(160, Pixel(before["helicopters"][0]["waiting_screen"]), Pixel(before["people"][0]["screen"]), 0.2f);
+    straight.Write(dir + "/straight.jsonl");
+    Json runs[2];
+    for (Json& run : runs) {
+      Store(dir, c.stage);
+      run = Dump(dir, "--input " + dir + "/straight.jsonl --frames 600");
+    }
+    EXPECT_EQ(runs[0]["mode"], "FAIL");
+    EXPECT_EQ(runs[0]["fail_reason"], "hazard");
+    EXPECT_EQ(runs[0]["people"][0]["rescued"], false);
+    EXPECT_GT(runs[0]["hazards"][0]["elapsed"].get<double>(), 0.5) << "it moved with the flight";
+    EXPECT_EQ(runs[1], runs[0]);
+  }
 }
 
 TEST(StagePlay, ACrashEndsOnTheFailureScreenAndATapBuildsTheSameStageAgain) {

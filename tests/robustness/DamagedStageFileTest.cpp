@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -34,16 +35,16 @@ std::string StageFile(int stage) { return "gameplay/stages/stage" + Number(stage
 
 struct Damage {
   const char* name;
-  std::string text;  // the file's new text; empty: the record loses its helicopters
+  std::string text;  // the file's new text; empty: `edit` changes the record's layout instead
   const char* error;
+  std::function<void(Json& stage_info)> edit = nullptr;
 };
 
 void PrintTo(const Damage& d, std::ostream* out) { *out << d.name; }
 
 void Apply(DataCopy& data, const Damage& d) {
   if (d.text.empty()) {
-    data.Edit(StageFile(kStage),
-              [](Json& j) { j.at("components").at(0).at("stage_info_")["heli_info_"] = Json::array(); });
+    data.Edit(StageFile(kStage), [&](Json& j) { d.edit(j.at("components").at(0).at("stage_info_")); });
     return;
   }
   std::ofstream(std::filesystem::path(data.dir()) / StageFile(kStage)) << d.text;
@@ -92,11 +93,16 @@ TEST_P(DamagedStageFileTest, CostsOnlyItsOwnStage) {
 
 INSTANTIATE_TEST_SUITE_P(
     OnDisk, DamagedStageFileTest,
-    ::testing::Values(Damage{"NotJson", R"({"name": "Stage05", "active": false,)", "not valid JSON"},
-                      Damage{"EmptyList", "[]", "expected one object named \"Stage05\""},
-                      Damage{"NestedFarTooDeep", std::string(100000, '[') + std::string(100000, ']'),
-                             "nested deeper than"},
-                      Damage{"NoHelicopters", "", "a stage needs a helicopter"}),
+    ::testing::Values(
+        Damage{"NotJson", R"({"name": "Stage05", "active": false,)", "not valid JSON"},
+        Damage{"EmptyList", "[]", "expected one object named \"Stage05\""},
+        Damage{"NestedFarTooDeep", std::string(100000, '[') + std::string(100000, ']'), "nested deeper than"},
+        Damage{"NoHelicopters", "", "a stage needs a helicopter",
+               [](Json& info) { info["heli_info_"] = Json::array(); }},
+        Damage{"UnknownHazard", "", "hazard_info_[0].kind_: \"Crane\" is no kind of moving hazard",
+               [](Json& info) { info["hazard_info_"] = Json::parse(R"([{"kind_": "Crane", "cycle_": 4}])"); }},
+        Damage{"HazardWithoutCycle", "", "hazard_info_[0].cycle_: a cycle lasts more than 0 seconds",
+               [](Json& info) { info["hazard_info_"] = Json::parse(R"([{"kind_": "Gate"}])"); }}),
     [](const ::testing::TestParamInfo<Damage>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The four colours as the real scene paints them: every pair stays apart for a
-// colour-blind player, and every coloured thing stands out from the lawn, by its
-// own shade or by the dark outline under it.
+// colour-blind player, every coloured thing stands out from the lawn, by its
+// own shade or by the dark outline under it, and the moving hazards wear none of them.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -158,6 +158,25 @@ TEST_F(ColourPaletteTest, EveryPairOfColoursStaysApartForEveryViewer) {
               << what << ": " << kColours[a] << " and " << kColours[b] << " under " << ColorVision::Name(d);
     }
   }
+}
+
+// The moving hazards wear warning colours of their own: no part of them can be
+// taken for one of the four colours, by any viewer.
+TEST_F(ColourPaletteTest, NoMovingHazardWearsOneOfTheFourColours) {
+  const std::array<Rgb, 4> lit = Shades();
+  int checked = 0;
+  for (const char* kind : {"Patrol", "Gate"}) {
+    for (const Ref<MeshRenderer>& part :
+         At(std::string("StageControl/Hazards/") + kind).GetComponentsInChildren<MeshRenderer>(true)) {
+      ++checked;
+      for (const Deficiency d :
+           {Deficiency::kNone, Deficiency::kProtanopia, Deficiency::kDeuteranopia, Deficiency::kTritanopia})
+        for (size_t i = 0; i < 4; ++i)
+          EXPECT_GE(ColorVision::Difference(Shown(*part), lit[i], d), kApart)
+              << part->gameObject().Path() << " and " << kColours[i] << " under " << ColorVision::Name(d);
+    }
+  }
+  EXPECT_GE(checked, 8) << "the hazard templates were not found";
 }
 
 // One shade per colour: the helicopter, its people, its line, the pre-drawn lines

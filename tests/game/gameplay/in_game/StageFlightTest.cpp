@@ -210,7 +210,7 @@ Json FlightAtSpeed(int stage, int presses, int64_t& frames) {
 }
 
 TEST(FastForward, TheFlightEndsAsAt1xInFewerFrames) {
-  for (int stage : {0, 9, 17}) {
+  for (int stage : {0, 9, 17, 33}) {  // 33: a patrol runs with the flight
     SCOPED_TRACE(testing::Message() << "stage " << stage);
     int64_t frames1 = 0, frames2 = 0, frames3 = 0;
     const Json at1 = FlightAtSpeed(stage, 0, frames1);

@@ -1,8 +1,9 @@
 // Every stage of the real scene reads in its first frame, ready to draw, on each
 // screen shape the stage validator plays, as the state dump reports it: no
 // person's label over another label or a helicopter, no two things of the field
-// (helicopters, people, buildings, the landing pad) on top of each other, no
-// control over the field, and all of it inside the safe area. The controls are
+// (helicopters, people, buildings, moving hazards at their start pose, the
+// landing pad) on top of each other, no control over the field, and all of it
+// inside the safe area. The controls are
 // those of the first frame and of each frame after a stroke of the reference
 // solution (undo, speed and retry come with the lines and the flight), since
 // the field stands where it is until the flight starts. The sanitized
@@ -80,6 +81,10 @@ struct Layout {
     for (size_t i = 0; i < dump["buildings"].size(); ++i) {
       const Json& b = dump["buildings"][i];
       field.push_back({"building " + std::to_string(i) + " (" + b["name"].get<std::string>() + ")", ToRect(b["rect"])});
+    }
+    for (size_t i = 0; i < dump["hazards"].size(); ++i) {
+      const Json& h = dump["hazards"][i];
+      field.push_back({"hazard " + std::to_string(i) + " (" + h["kind"].get<std::string>() + ")", ToRect(h["rect"])});
     }
     field.push_back({"landing pad", ToRect(dump["landing"])});
     for (const Json& c : dump["buttons"])
