@@ -12,6 +12,8 @@
 #include "game/gameplay/LineCheckArea.h"
 #include "game/gameplay/LineCheckPoint.h"
 #include "game/gameplay/PriorLine.h"
+#include "game/gameplay/Spotlit.h"
+#include "game/gameplay/TutorialHand.h"
 #include "game/gameplay/UndoControl.h"
 
 namespace vellura {
@@ -30,6 +32,8 @@ void RegisterGameplayComponents() {
   r.Add<Hazard>("Hazard");
   r.Add<UndoControl>("UndoControl");
   r.Add<HintGuide>("HintGuide");
+  r.Add<TutorialHand>("TutorialHand");
+  r.Add<Spotlit>("Spotlit");
 }
 
 }  // namespace vellura
