@@ -22,7 +22,7 @@ void TutorialControl::Describe(TypeBuilder<TutorialControl>& t) {
 }
 
 bool TutorialControl::Teaches(StageBuilder& builder, int stage) {
-  if (stage == 0) return true;
+  if (stage == 0) return !StageSolution::Of(builder, 0).empty();
   for (int i = 0; i < stage; ++i)
     if (StageSolution::Of(builder, i).size() >= 2) return false;
   return StageSolution::Of(builder, stage).size() >= 2;

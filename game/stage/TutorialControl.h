@@ -28,7 +28,7 @@ class TutorialControl : public Component {
   void Update() override;
 
   // Whether `stage` (0-based) teaches drawing: the first stage, and the first
-  // whose reference solution has two strokes.
+  // whose reference solution has two strokes; a stage without one cannot.
   static bool Teaches(StageBuilder& builder, int stage);
   // Whether the finger shows now; false in a scene without the lesson.
   static bool StateOf(World& world);

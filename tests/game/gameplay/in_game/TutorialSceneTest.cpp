@@ -15,6 +15,7 @@
 #include "game/stage/GameView.h"
 #include "game/stage/StageBuilder.h"
 #include "game/stage/StageControll.h"
+#include "game/stage/StageRecord.h"
 #include "game/stage/TutorialControl.h"
 
 namespace vellura::test {
@@ -62,6 +63,8 @@ TEST(TutorialScene, OnlyTheFirstStageAndTheFirstWithTwoStrokesTeach) {
   StageBuilder& builder = *play.View().GetStage()->GetBuilder();
   for (int stage = 0; stage < 10; ++stage)
     EXPECT_EQ(TutorialControl::Teaches(builder, stage), stage == 0 || stage == 4) << "stage index " << stage;
+  builder.stage_objects_[0]->Require<StageRecord>().solution_.clear();
+  EXPECT_FALSE(TutorialControl::Teaches(builder, 0)) << "without a reference solution there is nothing to show";
 }
 
 TEST(TutorialScene, TheFingerDrawsTheReferenceStrokeUntilTheFirstPress) {
