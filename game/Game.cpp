@@ -20,6 +20,7 @@
 #include "game/stage/HintControl.h"
 #include "game/stage/RegisterStage.h"
 #include "game/stage/StageState.h"
+#include "game/stage/TutorialControl.h"
 #include "game/stage_data/RegisterStageData.h"
 #include "game/ui/Notice.h"
 #include "game/ui/RegisterUi.h"
@@ -48,6 +49,7 @@ void AddState(World& world, nlohmann::json& dump) {
   dump["sound"] = GameSound::StateOf(world);
   dump["buttons"] = PlayerControl::OnScreen(world);
   dump["hint"] = HintControl::StateOf(world);
+  dump["tutorial"] = TutorialControl::StateOf(world);
   const Ref<ProgressBoard> board = world.FindObjectOfType<ProgressBoard>(true);
   dump["stars"] = StageStars::ToJson(world.Get<Store>(), board ? board->StageCount() : 0);
   dump["notice"] = Notice::StateOf(world);

@@ -12,6 +12,7 @@
 #include "game/flow/GameMode.h"
 #include "game/flow/GamePlay.h"
 #include "game/flow/GameSuccess.h"
+#include "game/flow/SpotlightDim.h"
 #include "game/flow/Startup.h"
 
 namespace vellura {
@@ -20,6 +21,7 @@ void RegisterFlowComponents() {
   ComponentRegistry& r = ComponentRegistry::Instance();
   r.Add<Startup>("Startup");
   r.Add<App>("App");
+  r.Add<SpotlightDim>("SpotlightDim");
   r.Add<GameMain>("GameMain");
   r.Add<FailReasonText>("FailReasonText");
   r.Add<GameMode>("GameMode");

@@ -38,7 +38,8 @@ void HelicopterAction::Describe(TypeBuilder<HelicopterAction>& t) {
       .Field("character_layer_", &HelicopterAction::character_layer_)
       .Field("union_layer_", &HelicopterAction::union_layer_)
       .Field("destroy_time_", &HelicopterAction::destroy_time_)
-      .Field("destroy_effect_", &HelicopterAction::destroy_effect_);
+      .Field("destroy_effect_", &HelicopterAction::destroy_effect_)
+      .Field("impact_effect_", &HelicopterAction::impact_effect_);
 }
 
 void HelicopterAction::Init() {
@@ -185,6 +186,8 @@ void HelicopterAction::OnTriggerEnter(Collider& other) {
   if (touched.layer() == union_layer_) return;
   // A crash: freeze here; the stage fails once the wreck is replaced.
   update_func_ = &HelicopterAction::Inert;
+  if (impact_effect_)
+    world().Instantiate(*impact_effect_, transform().position(), Quaternion::Identity(), gameObject().parent());
   fail_callback_(CrashCause(touched));
   world().Get<GameEvents>().Emit("crash");
   StartRoutine(destroy_time_, [this] { DestroyWait(); });

@@ -4,8 +4,8 @@
 // line, visiting every third point, turning toward each and rolling into the turn.
 // Touching a person of its own colour makes it climb to a hover point at height 60
 // over the person and pick the person up after a wait; touching anything else but
-// the union point is a crash (the stage fails after a delay); reaching the end of
-// its line fails the stage at once. Either way it first tells its fleet why
+// the union point is a crash (sparks at once, the stage fails after a delay);
+// reaching the end of its line fails the stage at once. Either way it first tells its fleet why
 // ("building", "helicopter", "hazard" or "line_end").
 //
 // Scene tree: "Tilt" (the part that rolls) with "Ladder", "Shadow", and "Effects"
@@ -75,6 +75,9 @@ class HelicopterAction : public ColoredAction {
   int union_layer_ = 0;
   float destroy_time_ = 0.0f;
   Ref<GameObject> destroy_effect_;
+  // Sparks and smoke copied on the helicopter the moment it crashes, so the
+  // player sees where at once; none in scenes without it.
+  Ref<GameObject> impact_effect_;
 
   Ref<GameObject> tilt_;
   Ref<GameObject> ladder_;

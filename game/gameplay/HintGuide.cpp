@@ -29,10 +29,9 @@ void HintGuide::Update() {
 void HintGuide::Show(const std::vector<Vector2>& path, Color color) {
   Hide();
   if (path.size() < 2 || spacing_ <= 0.0f) return;
-  path_ = path;
-  for (size_t i = 1; i < path_.size(); ++i) length_ += glm::length(path_[i] - path_[i - 1]);
+  path_ = GuidePath(path);
   color.a = alpha_;
-  const int count = static_cast<int>(std::floor(length_ / spacing_)) + 1;
+  const int count = static_cast<int>(std::floor(path_.length() / spacing_)) + 1;
   for (int i = 0; i < count; ++i) {
     GameObject& dot = world().Instantiate(*dot_, clones_.get());
     dot.SetActive(true);
@@ -45,18 +44,8 @@ void HintGuide::Show(const std::vector<Vector2>& path, Color color) {
 void HintGuide::Hide() {
   world().EmptyContainer(*clones_);
   dots_.clear();
-  path_.clear();
-  length_ = 0.0f;
+  path_ = GuidePath();
   travelled_ = 0.0f;
-}
-
-Vector2 HintGuide::At(float distance) const {
-  for (size_t i = 1; i < path_.size(); ++i) {
-    const float segment = glm::length(path_[i] - path_[i - 1]);
-    if (distance <= segment && segment > 0.0f) return path_[i - 1] + (path_[i] - path_[i - 1]) * (distance / segment);
-    distance -= segment;
-  }
-  return path_.back();
 }
 
 // Each dot a spacing ahead of the one before; a dot that moves past the end
@@ -66,8 +55,9 @@ void HintGuide::PlaceDots() {
     const float cycle = spacing_ * static_cast<float>(dots_.size());
     const float distance = std::fmod(travelled_ + spacing_ * static_cast<float>(i), cycle);
     GameObject& dot = *dots_[i];
-    if (dot.activeSelf() != (distance <= length_)) dot.SetActive(distance <= length_);
-    const Vector2 p = At(distance);
+    const bool on_path = distance <= path_.length();
+    if (dot.activeSelf() != on_path) dot.SetActive(on_path);
+    const Vector2 p = path_.At(distance);
     dot.transform().SetPosition({p.x, height_, p.y});
   }
 }

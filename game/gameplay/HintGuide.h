@@ -13,6 +13,7 @@
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
 #include "engine/math/Vector.h"
+#include "game/gameplay/GuidePath.h"
 
 namespace vellura {
 
@@ -30,7 +31,7 @@ class HintGuide : public Component {
   void Show(const std::vector<Vector2>& path, Color color);
   void Hide();
   bool IsShown() const { return !path_.empty(); }
-  const std::vector<Vector2>& path() const { return path_; }
+  const std::vector<Vector2>& path() const { return path_.points(); }
 
   float spacing_ = 1.0f;  // world units between two dots
   float speed_ = 2.0f;    // world units a second the dots move
@@ -38,15 +39,12 @@ class HintGuide : public Component {
   float height_ = 0.01f;  // above the ground
 
  private:
-  // The point `distance` along the path.
-  Vector2 At(float distance) const;
   void PlaceDots();
 
   Ref<GameObject> dot_;
   Ref<GameObject> clones_;
-  std::vector<Vector2> path_;
+  GuidePath path_;
   std::vector<Ref<GameObject>> dots_;
-  float length_ = 0.0f;
   float travelled_ = 0.0f;
 };
 

@@ -14,6 +14,8 @@
 #include "game/gameplay/LineCheckPoint.h"
 #include "game/gameplay/PatrolHazard.h"
 #include "game/gameplay/PriorLine.h"
+#include "game/gameplay/Spotlit.h"
+#include "game/gameplay/TutorialHand.h"
 #include "game/gameplay/UndoControl.h"
 
 namespace vellura {
@@ -34,6 +36,8 @@ void RegisterGameplayComponents() {
   r.Add<GateHazard>("GateHazard");
   r.Add<UndoControl>("UndoControl");
   r.Add<HintGuide>("HintGuide");
+  r.Add<TutorialHand>("TutorialHand");
+  r.Add<Spotlit>("Spotlit");
 }
 
 }  // namespace vellura

@@ -6,6 +6,7 @@
 #include "game/stage/StageBuilder.h"
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
+#include "game/stage/TutorialControl.h"
 
 namespace vellura {
 
@@ -16,6 +17,7 @@ void RegisterStageComponents() {
   r.Add<StageBuilder>("StageBuilder");
   r.Add<StageRecord>("StageRecord");
   r.Add<HintControl>("HintControl");
+  r.Add<TutorialControl>("TutorialControl");
 }
 
 }  // namespace vellura
