@@ -26,7 +26,7 @@ void BM_TriggerContacts(benchmark::State& state) {
       static_cast<double>(scene.Touches() - touches_before) / static_cast<double>(step - 1);
   state.counters["in_contact"] = static_cast<double>(scene.physics().ContactCount());
 }
-BENCHMARK(BM_TriggerContacts)->Arg(40)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerContacts)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 // One ray per iteration, cycling through the fan, onto the ground layer only while
 // the volumes stand about on another layer.

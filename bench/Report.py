@@ -121,14 +121,23 @@ def best_of(results, *names):
     return min(times) if times else None
 
 
+TRIGGER_SIZES = (40, 100, 1000, 10000)
+
+
 def physics(table, ours, bullet):
-    for n in (40, 100, 1000):
+    # Two Bullet setups: overlap only (broad phase, then a box overlap test with
+    # no manifold, all a trigger needs) and full manifolds (what a world of bodies
+    # builds); each the faster of Bullet's two broad phases.
+    setups = (("overlap only", "BM_TriggerOverlaps", (1000, 10000), 5),
+              ("full manifolds", "BM_TriggerContacts", (40, 1000), 3))
+    for n in TRIGGER_SIZES:
         o = ns_of(ours, f"BM_TriggerContacts/{n}")
-        p = best_of(bullet, f"BM_TriggerContactsDbvt/{n}", f"BM_TriggerContactsSweep/{n}")
-        r = ratio(p, o)
-        target = "≥ 3×" if n in (40, 1000) else None
-        table.add(f"trigger contacts per fixed step, {n:,} moving volumes (Bullet)", o, p, target,
-                  None if target is None or r is None else r >= 3)
+        for label, name, sizes, factor in setups:
+            p = best_of(bullet, f"{name}Dbvt/{n}", f"{name}Sweep/{n}")
+            r = ratio(p, o)
+            target = f"≥ {factor}×" if n in sizes else None
+            table.add(f"trigger contacts per fixed step, {n:,} moving volumes (Bullet, {label})", o, p, target,
+                      None if target is None or r is None else r >= factor)
     for n in (40, 1000):
         o = ns_of(ours, f"BM_RaycastGround/{n}")
         p = best_of(bullet, f"BM_RaycastGroundDbvt/{n}", f"BM_RaycastGroundSweep/{n}")
@@ -178,7 +187,8 @@ def growth(ours, stage_results):
     print("\nGrowth with size (Vellura, median time per item; 1.0 = linear):\n")
     print("| workload | per item at each size | largest ÷ smallest |")
     print("|---|---|---:|")
-    series = [("copy", "BM_CopyPoint", (1000, 10000, 100000), ours),
+    series = [("trigger contacts per fixed step, per volume", "BM_TriggerContacts", TRIGGER_SIZES, ours),
+              ("copy", "BM_CopyPoint", (1000, 10000, 100000), ours),
               ("destroy first to last", "BM_DestroyFirstToLast", (1000, 10000, 100000), ours),
               ("destroy last to first", "BM_DestroyLastToFirst", (1000, 10000, 100000), ours),
               ("heavy stage frame, per point of line", "BM_HeavyStageFrame", (300, 3000, 30000), stage_results),
@@ -194,11 +204,13 @@ def growth(ours, stage_results):
 
 def sanity(ours, bullet, memory_results):
     print()
-    for n in (40, 100, 1000):
+    for n in TRIGGER_SIZES:
         o = ours.get(f"BM_TriggerContacts/{n}", {}).get("began_per_step")
         b = bullet.get(f"BM_TriggerContactsSweep/{n}", {}).get("began_per_step")
-        if o is not None and b is not None:
-            print(f"- {n} volumes: contacts begun per step (counted per side told) Vellura {o:.2f}, Bullet {b:.2f}")
+        v = bullet.get(f"BM_TriggerOverlapsSweep/{n}", {}).get("began_per_step")
+        if o is not None and b is not None and v is not None:
+            print(f"- {n} volumes: contacts begun per step (counted per side told) Vellura {o:.2f}, "
+                  f"Bullet full manifolds {b:.2f}, overlap only {v:.2f}")
     m = memory_results.get("BM_PointBytes/10000")
     if m:
         print(f"- a point's own blocks: {m.get('label', '')} (GameObject {m['sizeof_GameObject']:.0f}, "

@@ -1,6 +1,7 @@
 // Bullet on the contact and raycast workloads of bench/PhysicsBench.cpp, with
 // both of its broad phases (the bounding-volume tree it uses by default, and
-// sort-and-sweep); the report takes the faster.
+// sort-and-sweep); the report takes the faster. Contacts are found both ways
+// BulletScene knows: with Bullet's manifolds, and by overlap only.
 #include <benchmark/benchmark.h>
 
 #include "bench/RayFan.h"
@@ -9,8 +10,9 @@
 namespace vellura {
 namespace {
 
-void TriggerContacts(benchmark::State& state, BulletScene::Broadphase broadphase) {
-  BulletScene scene(static_cast<int>(state.range(0)), broadphase);
+void TriggerContacts(benchmark::State& state, BulletScene::Broadphase broadphase,
+                     BulletScene::Narrowphase narrowphase) {
+  BulletScene scene(static_cast<int>(state.range(0)), broadphase, narrowphase);
   int step = 1;
   for (auto _ : state) {
     scene.MoveTo(step++);
@@ -19,10 +21,16 @@ void TriggerContacts(benchmark::State& state, BulletScene::Broadphase broadphase
   state.counters["began_per_step"] = static_cast<double>(scene.Touches()) / static_cast<double>(step - 1);
   state.counters["in_contact"] = static_cast<double>(scene.InContact());
 }
-void BM_TriggerContactsDbvt(benchmark::State& state) { TriggerContacts(state, BulletScene::Broadphase::kDbvt); }
-void BM_TriggerContactsSweep(benchmark::State& state) { TriggerContacts(state, BulletScene::Broadphase::kSweep); }
-BENCHMARK(BM_TriggerContactsDbvt)->Arg(40)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_TriggerContactsSweep)->Arg(40)->Arg(100)->Arg(1000)->Unit(benchmark::kMicrosecond);
+using Broad = BulletScene::Broadphase;
+using Narrow = BulletScene::Narrowphase;
+void BM_TriggerContactsDbvt(benchmark::State& state) { TriggerContacts(state, Broad::kDbvt, Narrow::kManifolds); }
+void BM_TriggerContactsSweep(benchmark::State& state) { TriggerContacts(state, Broad::kSweep, Narrow::kManifolds); }
+void BM_TriggerOverlapsDbvt(benchmark::State& state) { TriggerContacts(state, Broad::kDbvt, Narrow::kOverlapOnly); }
+void BM_TriggerOverlapsSweep(benchmark::State& state) { TriggerContacts(state, Broad::kSweep, Narrow::kOverlapOnly); }
+BENCHMARK(BM_TriggerContactsDbvt)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerContactsSweep)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerOverlapsDbvt)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TriggerOverlapsSweep)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void RaycastGround(benchmark::State& state, BulletScene::Broadphase broadphase) {
   BulletScene scene(static_cast<int>(state.range(0)), broadphase);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "bench/RayFan.h"
+#include "bench/peers/BoxOverlap.h"
 
 namespace vellura {
 
@@ -16,19 +17,40 @@ std::unique_ptr<btBroadphaseInterface> MakeBroadphase(BulletScene::Broadphase ki
 
 }  // namespace
 
-BulletScene::BulletScene(int count, Broadphase broadphase)
+BulletScene::OverlapDispatcher::OverlapDispatcher(btCollisionConfiguration* configuration, BulletScene& scene)
+    : btCollisionDispatcher(configuration), scene_(scene) {
+  setNearCallback(&Test);
+}
+
+void BulletScene::OverlapDispatcher::Test(btBroadphasePair& pair, btCollisionDispatcher& dispatcher,
+                                          const btDispatcherInfo& /*info*/) {
+  const auto* a = static_cast<const btCollisionObject*>(pair.m_pProxy0->m_clientObject);
+  const auto* b = static_cast<const btCollisionObject*>(pair.m_pProxy1->m_clientObject);
+  if (!dispatcher.needsCollision(a, b)) return;
+  const auto& box_a = static_cast<const btBoxShape&>(*a->getCollisionShape());
+  const auto& box_b = static_cast<const btBoxShape&>(*b->getCollisionShape());
+  if (BoxOverlap::Test(a->getWorldTransform(), box_a.getHalfExtentsWithMargin(), b->getWorldTransform(),
+                       box_b.getHalfExtentsWithMargin()))
+    static_cast<OverlapDispatcher&>(dispatcher).scene_.Touch(*a, *b);
+}
+
+BulletScene::BulletScene(int count, Broadphase broadphase, Narrowphase narrowphase)
     : field_{count},
+      dispatcher_(narrowphase == Narrowphase::kOverlapOnly ? static_cast<btCollisionDispatcher&>(overlap_dispatcher_)
+                                                           : manifold_dispatcher_),
       broadphase_(MakeBroadphase(broadphase, field_.GroundHalfSide())),
       world_(std::make_unique<btCollisionWorld>(&dispatcher_, broadphase_.get(), &configuration_)),
       ground_shape_(btVector3(field_.GroundHalfSide(), TriggerField::kGroundHalfHeight, field_.GroundHalfSide())),
       volume_shape_(btVector3(TriggerField::kHalfExtent, TriggerField::kHalfExtent, TriggerField::kHalfExtent)) {
-  btCollisionObject& ground = Add(ground_shape_, kGroundGroup, kVolumeGroup, btCollisionObject::CF_STATIC_OBJECT);
-  ground.setWorldTransform(btTransform(
-      btQuaternion::getIdentity(), btVector3(0.0f, TriggerField::kGroundTop - TriggerField::kGroundHalfHeight, 0.0f)));
-  world_->updateSingleAabb(&ground);
+  Add(ground_shape_,
+      btTransform(btQuaternion::getIdentity(),
+                  btVector3(0.0f, TriggerField::kGroundTop - TriggerField::kGroundHalfHeight, 0.0f)),
+      kGroundGroup, kVolumeGroup, btCollisionObject::CF_STATIC_OBJECT);
+  // Each volume enters the world where it starts: entered all at one place, every
+  // pair would overlap once, and a large field would take minutes to set up.
   for (int i = 0; i < count; ++i)
-    Add(volume_shape_, kVolumeGroup, kGroundGroup | kVolumeGroup, btCollisionObject::CF_NO_CONTACT_RESPONSE);
-  MoveTo(0);
+    Add(volume_shape_, PoseAt(i, 0), kVolumeGroup, kGroundGroup | kVolumeGroup,
+        btCollisionObject::CF_NO_CONTACT_RESPONSE);
   FindContacts();
   touches_ = 0;
 }
@@ -37,9 +59,10 @@ BulletScene::~BulletScene() {
   for (auto& o : objects_) world_->removeCollisionObject(o.get());
 }
 
-btCollisionObject& BulletScene::Add(btCollisionShape& shape, int group, int mask, int flags) {
+btCollisionObject& BulletScene::Add(btCollisionShape& shape, const btTransform& pose, int group, int mask, int flags) {
   auto object = std::make_unique<btCollisionObject>();
   object->setCollisionShape(&shape);
+  object->setWorldTransform(pose);
   object->setCollisionFlags(object->getCollisionFlags() | flags);
   object->setUserIndex(static_cast<int>(objects_.size()));
   world_->addCollisionObject(object.get(), group, mask);
@@ -47,16 +70,20 @@ btCollisionObject& BulletScene::Add(btCollisionShape& shape, int group, int mask
   return *objects_.back();
 }
 
+btTransform BulletScene::PoseAt(int volume, int step) const {
+  const TriggerPose p = field_.At(volume, step);
+  return btTransform(btQuaternion(btVector3(0, 1, 0), p.yaw), btVector3(p.x, p.y, p.z));
+}
+
 void BulletScene::MoveTo(int step) {
-  for (size_t i = 1; i < objects_.size(); ++i) {
-    const TriggerPose p = field_.At(static_cast<int>(i - 1), step);
-    objects_[i]->setWorldTransform(btTransform(btQuaternion(btVector3(0, 1, 0), p.yaw), btVector3(p.x, p.y, p.z)));
-  }
+  for (size_t i = 1; i < objects_.size(); ++i) objects_[i]->setWorldTransform(PoseAt(static_cast<int>(i - 1), step));
 }
 
 void BulletScene::FindContacts() {
-  world_->performDiscreteCollisionDetection();
+  touching_.clear();
+  world_->performDiscreteCollisionDetection();  // the overlap dispatcher lists the touching pairs
   CollectTouching();
+  std::sort(touching_.begin(), touching_.end());
   // Pairs touching now that were not at the last step began a contact.
   for (uint64_t key : touching_) {
     if (std::binary_search(last_touching_.begin(), last_touching_.end(), key)) continue;
@@ -66,19 +93,20 @@ void BulletScene::FindContacts() {
 }
 
 void BulletScene::CollectTouching() {
-  touching_.clear();
   const int manifolds = dispatcher_.getNumManifolds();
   for (int m = 0; m < manifolds; ++m) {
     const btPersistentManifold* manifold = dispatcher_.getManifoldByIndexInternal(m);
     bool touching = false;
     for (int c = 0; c < manifold->getNumContacts() && !touching; ++c)
       touching = manifold->getContactPoint(c).getDistance() <= 0.0f;
-    if (!touching) continue;
-    const uint64_t a = static_cast<uint64_t>(manifold->getBody0()->getUserIndex());
-    const uint64_t b = static_cast<uint64_t>(manifold->getBody1()->getUserIndex());
-    touching_.push_back(std::min(a, b) << 32 | std::max(a, b));
+    if (touching) Touch(*manifold->getBody0(), *manifold->getBody1());
   }
-  std::sort(touching_.begin(), touching_.end());
+}
+
+void BulletScene::Touch(const btCollisionObject& a, const btCollisionObject& b) {
+  const uint64_t i = static_cast<uint64_t>(a.getUserIndex());
+  const uint64_t j = static_cast<uint64_t>(b.getUserIndex());
+  touching_.push_back(std::min(i, j) << 32 | std::max(i, j));
 }
 
 bool BulletScene::RaycastGround(int k, btVector3& point) {

@@ -1,8 +1,15 @@
 #pragma once
 // The contact and raycast workloads (TriggerField, RayFan) in a Bullet collision
 // world: a static ground box and `count` box volumes that make no contact
-// response, moved by hand each step. A contact begins when a pair that had no
-// touching point at the last step has one now, as our triggers count them.
+// response, moved by hand each step. A contact begins when a pair that did not
+// touch at the last step touches now, as our triggers count them.
+//
+// Two ways of telling which pairs touch. Manifolds: Bullet's own collision
+// algorithms build a contact manifold for every pair its broad phase finds, and
+// a pair touches when a point of it lies at distance <= 0 (what a world of
+// bodies would do). Overlap only: the dispatcher hands each pair the broad phase
+// finds to a box overlap test of ours and builds no manifold, all that triggers
+// need: the fairest match for our side.
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
@@ -16,10 +23,11 @@ namespace vellura {
 class BulletScene {
  public:
   enum class Broadphase { kDbvt, kSweep };
+  enum class Narrowphase { kManifolds, kOverlapOnly };
   static constexpr int kGroundGroup = 1;
   static constexpr int kVolumeGroup = 2;
 
-  BulletScene(int count, Broadphase broadphase);
+  BulletScene(int count, Broadphase broadphase, Narrowphase narrowphase = Narrowphase::kManifolds);
   ~BulletScene();
 
   void MoveTo(int step);
@@ -33,12 +41,26 @@ class BulletScene {
   size_t InContact() const { return touching_.size(); }
 
  private:
-  btCollisionObject& Add(btCollisionShape& shape, int group, int mask, int flags);
+  // Sends each pair of the broad phase to Overlap and lists the touching ones.
+  class OverlapDispatcher : public btCollisionDispatcher {
+   public:
+    OverlapDispatcher(btCollisionConfiguration* configuration, BulletScene& scene);
+
+   private:
+    static void Test(btBroadphasePair& pair, btCollisionDispatcher& dispatcher, const btDispatcherInfo& info);
+    BulletScene& scene_;
+  };
+
+  btCollisionObject& Add(btCollisionShape& shape, const btTransform& pose, int group, int mask, int flags);
+  btTransform PoseAt(int volume, int step) const;
   void CollectTouching();
+  void Touch(const btCollisionObject& a, const btCollisionObject& b);
 
   TriggerField field_;
   btDefaultCollisionConfiguration configuration_;
-  btCollisionDispatcher dispatcher_{&configuration_};
+  OverlapDispatcher overlap_dispatcher_{&configuration_, *this};
+  btCollisionDispatcher manifold_dispatcher_{&configuration_};
+  btCollisionDispatcher& dispatcher_;
   std::unique_ptr<btBroadphaseInterface> broadphase_;
   std::unique_ptr<btCollisionWorld> world_;
   btBoxShape ground_shape_;

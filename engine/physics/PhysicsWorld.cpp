@@ -136,7 +136,7 @@ void PhysicsWorld::RefreshBodies() {
 }
 
 void PhysicsWorld::IndexBodies() {
-  sweep_.Sort(bodies_);
+  sweep_.Take(bodies_);
   // Pending bodies stay out of the order until the next pass; raycasts read them
   // one by one, as they do bodies made live after this.
   unindexed_.clear();
@@ -149,7 +149,8 @@ void PhysicsWorld::IndexBodies() {
 
 void PhysicsWorld::FindOverlaps() {
   contacts_.BeginPass();
-  sweep_.FindPairs(bodies_, [this](uint32_t i, uint32_t j) {
+  grid_.Build(bodies_);
+  grid_.FindPairs(bodies_, [this](uint32_t i, uint32_t j) {
     const PhysicsBody& a = bodies_[i];
     const PhysicsBody& b = bodies_[j];
     if (ShapeQuery::Overlap(a.shape, b.shape)) contacts_.Add(a.order, i, b.order, j);

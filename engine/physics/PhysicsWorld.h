@@ -29,6 +29,7 @@
 #include "engine/math/Ray.h"
 #include "engine/physics/ContactList.h"
 #include "engine/physics/LayerMatrix.h"
+#include "engine/physics/PairGrid.h"
 #include "engine/physics/PhysicsBody.h"
 #include "engine/physics/RaycastHit.h"
 #include "engine/physics/SweepAndPrune.h"
@@ -87,7 +88,8 @@ class PhysicsWorld final : public WorldService {
   LayerMatrix layers_;
   nlohmann::json layer_setting_;     // the setting the matrix was last read from
   std::vector<PhysicsBody> bodies_;  // live colliders; a removed one is swapped with the last
-  SweepAndPrune sweep_;
+  SweepAndPrune sweep_;              // for raycasts
+  PairGrid grid_;                    // for contacts
   ContactList contacts_;
   std::vector<Delivery> deliveries_;
   std::vector<uint32_t> unindexed_;  // live bodies outside the broad phase's order

@@ -43,22 +43,31 @@ void SweepAndPrune::Append(const PhysicsBody& body, uint32_t index) {
   entries_.push_back({s.min[axis_], s.max[axis_], s.min[u_], s.max[u_], s.min[v_], s.max[v_], index});
 }
 
-void SweepAndPrune::Sort(const std::vector<PhysicsBody>& bodies) {
+void SweepAndPrune::Take(const std::vector<PhysicsBody>& bodies) {
   const int last_axis = axis_;
   ChooseAxis(bodies);
   entries_.clear();
-  if (coherent_ && axis_ == last_axis && order_.size() == bodies.size()) {
+  in_last_order_ = coherent_ && axis_ == last_axis && order_.size() == bodies.size();
+  if (in_last_order_) {
     for (uint32_t i : order_) Append(bodies[i], i);
+  } else {
+    order_.clear();  // it may name bodies that are gone: rebuilt at the next sort
+    for (uint32_t i = 0; i < bodies.size(); ++i) Append(bodies[i], i);
+  }
+  // Pending or broken bodies were left out: next time their places are unknown.
+  coherent_ = entries_.size() == bodies.size();
+  rays_ready_ = false;
+}
+
+void SweepAndPrune::PrepareForRays() const {
+  if (in_last_order_) {
     SortAgain();
   } else {
-    for (uint32_t i = 0; i < bodies.size(); ++i) Append(bodies[i], i);
     std::sort(entries_.begin(), entries_.end(), ByLowEnd);
   }
   order_.clear();
   for (const Entry& e : entries_) order_.push_back(e.body);
-  // Pending or broken bodies were left out: next time their places are unknown.
-  coherent_ = entries_.size() == bodies.size();
-  rays_ready_ = false;
+  SetAsideLargeBodies();
 }
 
 void SweepAndPrune::SetAsideLargeBodies() const {
@@ -114,7 +123,7 @@ bool SweepAndPrune::Clip(const Ray& ray, float max_distance, const Vector3& lo, 
   return true;
 }
 
-void SweepAndPrune::SortAgain() {
+void SweepAndPrune::SortAgain() const {
   const size_t n = entries_.size();
   size_t budget = 8 * n + 64;  // past this the order has changed too much for insertion
   for (size_t i = 1; i < n; ++i) {

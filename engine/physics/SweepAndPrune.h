@@ -1,14 +1,15 @@
 #pragma once
-// Broad phase: the bodies' bounds sorted by their low end on the axis where the
-// bodies are most spread out, then swept once, so only bounds that overlap on
-// that axis are ever compared. Bodies move little between steps, so the last
-// pass's order is sorted again by insertion (about linear), falling back to a
-// full sort when too much has changed. Buffers are kept between passes: no
-// allocation once the number of bodies has settled.
+// The index that answers raycasts: the bodies' bounds sorted by their low end on
+// the axis where the bodies are most spread out. A ray clipped to the bounds of
+// all ordinary bodies is short, and only entries near it along that axis are
+// looked at; the few very large bodies (the ground) are kept apart and always
+// looked at.
 //
-// The same order answers raycasts: a ray clipped to the bounds of all ordinary
-// bodies is short, and only entries near it along the sweep axis are looked at;
-// the few very large bodies (the ground) are kept apart and always looked at.
+// Each pass only takes the bounds; they are sorted at the first raycast after
+// it, so a pass with no raycast pays for none. Bodies move little between
+// steps, so the last sorted order is sorted again by insertion (about linear),
+// falling back to a full sort when too much has changed. Buffers are kept
+// between passes: no allocation once the number of bodies has settled.
 #include <algorithm>
 #include <cstdint>
 #include <vector>
@@ -20,20 +21,15 @@ namespace vellura {
 
 class SweepAndPrune {
  public:
-  // Orders the bodies' current bounds; pending bodies are left out.
-  void Sort(const std::vector<PhysicsBody>& bodies);
-  // Calls on_pair(i, j) for each pair of sorted bodies (indices into `bodies`)
-  // whose bounds overlap and that may touch.
-  template <class F>
-  void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const;
-  // Calls visit(i) for at least every sorted body whose bounds the ray (of unit
+  // Takes the bodies' current bounds; pending bodies are left out.
+  void Take(const std::vector<PhysicsBody>& bodies);
+  // Calls visit(i) for at least every taken body whose bounds the ray (of unit
   // direction) meets within `max_distance`.
   template <class F>
   void ForEachAlong(const Ray& ray, float max_distance, F&& visit) const;
 
   // The bodies were added to or removed from (indices changed): sort afresh.
   void Invalidate() { coherent_ = false; }
-  int axis() const { return axis_; }
 
  private:
   struct Entry {
@@ -46,22 +42,23 @@ class SweepAndPrune {
   static bool ByLowEnd(const Entry& a, const Entry& b);
   void ChooseAxis(const std::vector<PhysicsBody>& bodies);
   void Append(const PhysicsBody& body, uint32_t index);
-  void SortAgain();
+  void PrepareForRays() const;
+  void SortAgain() const;
   void SetAsideLargeBodies() const;
   // The part [t0, t1] of the ray that lies in the box lo..hi, if any.
   static bool Clip(const Ray& ray, float max_distance, const Vector3& lo, const Vector3& hi, float& t0, float& t1);
 
-  std::vector<Entry> entries_;
-  std::vector<uint32_t> order_;  // body indices in the last pass's sorted order
+  mutable std::vector<Entry> entries_;   // sorted once rays_ready_
+  mutable std::vector<uint32_t> order_;  // body indices in the last sorted order
   static constexpr int kPassesPerAxisCheck = 16;
   int passes_to_axis_check_ = 0;
   int axis_ = 0;
   int u_ = 1;
   int v_ = 2;
-  bool coherent_ = false;  // order_ holds every body that takes part
+  bool coherent_ = false;       // order_ holds every body that takes part
+  bool in_last_order_ = false;  // entries_ were taken in order_'s order
 
-  // For raycasts, worked out at the first one after a sort (a pass with no
-  // raycast need not pay for it): entries wider than `large_width_` on the sweep
+  // Worked out at the first raycast after a pass, with the sort: entries wider than `large_width_` on the sweep
   // axis are listed in `large_`; the others lie within `small_lo_`..`small_hi_`
   // and are at most `small_width_` wide.
   static constexpr float kSlack = 1e-3f;
@@ -75,23 +72,8 @@ class SweepAndPrune {
 };
 
 template <class F>
-void SweepAndPrune::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const {
-  const size_t n = entries_.size();
-  for (size_t i = 0; i < n; ++i) {
-    const Entry& a = entries_[i];
-    for (size_t j = i + 1; j < n && entries_[j].lo <= a.hi; ++j) {
-      const Entry& b = entries_[j];
-      if ((b.lo_u > a.hi_u) | (a.lo_u > b.hi_u)) continue;
-      if ((b.lo_v > a.hi_v) | (a.lo_v > b.hi_v)) continue;
-      if (!PhysicsBody::MayTouch(bodies[a.body], bodies[b.body])) continue;
-      on_pair(a.body, b.body);
-    }
-  }
-}
-
-template <class F>
 void SweepAndPrune::ForEachAlong(const Ray& ray, float max_distance, F&& visit) const {
-  if (!rays_ready_) SetAsideLargeBodies();
+  if (!rays_ready_) PrepareForRays();
   for (uint32_t e : large_) visit(entries_[e].body);
   // A little slack, so rounding where the ray is cut never loses a body it touches.
   const Vector3 slack(kSlack);

@@ -10,6 +10,14 @@
 namespace vellura::test {
 namespace {
 
+// What a field holds besides its count and spread.
+struct Mix {
+  float min_size = 0.2f;
+  float max_size = 2.0f;
+  int large_every = 0;    // every n-th body a slab far wider than the rest (0: none)
+  int stacked_every = 0;  // every n-th body a copy of the one before, at its place; neither moves
+};
+
 // Many moving volumes, every step checked against comparing every pair.
 class BroadPhaseTest : public PhysicsTest {
  public:
@@ -18,20 +26,36 @@ class BroadPhaseTest : public PhysicsTest {
     world->settings()["layer_collisions"] = nlohmann::json::parse("[[1, 2]]");
   }
 
-  void Populate(int count, Vector3 spread) {
+  void Populate(int count, Vector3 spread, const Mix& mix = {}) {
     Box("Ground", {.position = {0, -1, 0}, .trigger = false}, {spread.x * 2, 1, spread.z * 2});
     objects.push_back(&world->Child("Ground"));
+    moves.push_back(false);
     std::uniform_int_distribution<int> coin(0, 1);
     std::uniform_int_distribution<int> layer(0, 2);
-    std::uniform_real_distribution<float> size(0.2f, 2.0f);
+    std::uniform_real_distribution<float> size(mix.min_size, mix.max_size);
+    std::uniform_real_distribution<float> slab(6.0f, 20.0f);
     std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+    struct Made {
+      BodySpec body;
+      bool box;
+      Vector3 size;
+      Quaternion rotation;
+    } made{};
     for (int i = 0; i < count; ++i) {
-      const BodySpec body{.position = RandomPoint(spread), .trigger = coin(rng) == 1, .layer = layer(rng)};
+      const bool stacked = mix.stacked_every > 0 && i > 0 && i % mix.stacked_every == 0;
+      if (!stacked) {
+        made.body = {.position = RandomPoint(spread), .trigger = coin(rng) == 1, .layer = layer(rng)};
+        made.box = coin(rng) == 1;
+        made.size = made.box ? Vector3{size(rng), size(rng), size(rng)} : Vector3(size(rng) / 2);
+        if (mix.large_every > 0 && i % mix.large_every == 0) made.size = {slab(rng), made.size.y, slab(rng)};
+        made.rotation = Quaternion::Euler(angle(rng), angle(rng), angle(rng));
+      }
       const std::string name = "O" + std::to_string(i);
-      GameObject& o =
-          coin(rng) == 1 ? Box(name, body, {size(rng), size(rng), size(rng)}) : Sphere(name, body, size(rng) / 2);
-      o.transform().SetRotation(Quaternion::Euler(angle(rng), angle(rng), angle(rng)));
+      GameObject& o = made.box ? Box(name, made.body, made.size) : Sphere(name, made.body, made.size.x);
+      o.transform().SetRotation(made.rotation);
       objects.push_back(&o);
+      moves.push_back(i % 2 == 0);
+      if (stacked) moves[moves.size() - 1] = moves[moves.size() - 2] = false;
     }
   }
 
@@ -67,14 +91,15 @@ class BroadPhaseTest : public PhysicsTest {
 
   void MoveSome(Vector3 spread, float step) {
     std::uniform_real_distribution<float> unit(-1.0f, 1.0f);
-    for (size_t i = 1; i < objects.size(); i += 2) {
+    for (size_t i = 1; i < objects.size(); ++i) {
+      if (!moves[i]) continue;
       Transform& t = objects[i]->transform();
       t.SetPosition(glm::clamp(t.position() + Vector3{unit(rng), unit(rng), unit(rng)} * step, -spread, spread));
     }
   }
 
-  void Run(int count, Vector3 spread, float move = 0.6f) {
-    Populate(count, spread);
+  void Run(int count, Vector3 spread, float move = 0.6f, const Mix& mix = {}) {
+    Populate(count, spread, mix);
     for (int s = 0; s < 20; ++s) {
       MoveSome(spread, move);
       const Journal want = Expected();
@@ -87,6 +112,7 @@ class BroadPhaseTest : public PhysicsTest {
 
   std::mt19937 rng{11};
   std::vector<GameObject*> objects;
+  std::vector<bool> moves;  // of each object
   std::set<std::pair<size_t, size_t>> before;
   size_t began = 0;
 };
@@ -99,6 +125,36 @@ TEST_F(BroadPhaseTest, FindsTheSameContactsInACrowd) { Run(150, {3, 3, 3}); }
 
 // Half the bodies jump anywhere each step: the last order is no help.
 TEST_F(BroadPhaseTest, FindsTheSameContactsWhenBodiesJumpAcrossTheField) { Run(200, {10, 2, 10}, 20); }
+
+struct FieldCase {
+  const char* name;
+  int count;
+  Vector3 spread;
+  float move;
+  Mix mix;
+
+  friend void PrintTo(const FieldCase& c, std::ostream* os) { *os << c.name; }
+};
+
+class BroadPhaseFieldTest : public BroadPhaseTest, public ::testing::WithParamInterface<FieldCase> {};
+
+TEST_P(BroadPhaseFieldTest, FindsTheSameContactsInTheSameOrderAsComparingEveryPair) {
+  const FieldCase& c = GetParam();
+  Run(c.count, c.spread, c.move, c.mix);
+}
+
+// Sizes from specks to slabs wider than any cell the bodies could be filed in,
+// and bodies standing exactly where others stand.
+INSTANTIATE_TEST_SUITE_P(
+    Fields, BroadPhaseFieldTest,
+    ::testing::Values(FieldCase{"Specks", 400, {4, 1, 4}, 0.4f, {.min_size = 0.05f, .max_size = 0.6f}},
+                      FieldCase{"MixedSizes", 200, {12, 2, 12}, 0.6f, {.min_size = 0.1f, .max_size = 6.0f}},
+                      FieldCase{"Slabs", 200, {15, 2, 15}, 0.6f, {.large_every = 9}},
+                      FieldCase{"Stacked", 200, {8, 2, 8}, 0.6f, {.stacked_every = 3}},
+                      FieldCase{"SlabsAndStacks", 200, {10, 2, 10}, 1.0f, {.large_every = 7, .stacked_every = 4}},
+                      FieldCase{"AllInOneSpot", 40, {0.01f, 0.01f, 0.01f}, 0.0f, {.stacked_every = 2}},
+                      FieldCase{"TallColumn", 200, {1, 40, 1}, 0.6f, {}}),
+    [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace vellura::test

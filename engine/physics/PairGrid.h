@@ -1,0 +1,98 @@
+#pragma once
+// Broad phase for contacts: the bodies' bounds dropped into a uniform grid over
+// the two axes along which they are most spread, each body into the one cell
+// that holds its low corner. Cells are at least as wide as the widest ordinary
+// body, so two bodies that overlap lie in the same cell or in neighbouring ones,
+// and each pair is looked at once: within its cell, or from the cell of the pair
+// that comes first in row order. Each body meets only the few bodies around it,
+// however large the field, so the cost per body stays flat as the field grows.
+//
+// The few bodies far wider than the rest (a ground, a wall) would make every
+// cell as wide as they are: they are kept apart and compared with every body.
+//
+// Pairs come out in no order that means anything; ContactList sorts them by the
+// colliders' creation order before they are delivered.
+#include <cstdint>
+#include <vector>
+
+#include "engine/physics/PhysicsBody.h"
+
+namespace vellura {
+
+class PairGrid {
+ public:
+  // Files the current bounds of the bodies; pending bodies, and bodies whose
+  // bounds are broken (NaN), are left out. Buffers are kept between passes.
+  void Build(const std::vector<PhysicsBody>& bodies);
+  // Calls on_pair(i, j) once for each pair of filed bodies (indices into
+  // `bodies`) whose bounds overlap (touching counts) and that may touch.
+  template <class F>
+  void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const;
+
+ private:
+  // Bounds with the two grid axes first and the remaining axis last.
+  struct Entry {
+    float lo[3];
+    float hi[3];
+    uint32_t body;
+  };
+
+  static bool Overlap(const Entry& a, const Entry& b) {
+    return !((a.lo[0] > b.hi[0]) | (b.lo[0] > a.hi[0]) | (a.lo[1] > b.hi[1]) | (b.lo[1] > a.hi[1]) |
+             (a.lo[2] > b.hi[2]) | (b.lo[2] > a.hi[2]));
+  }
+  void Gather(const std::vector<PhysicsBody>& bodies);
+  void ChooseAxes(const Vector3& spread);
+  void SetAsideLargeBodies();
+  void SizeCells();
+  void FileByCell();
+  uint32_t CellOf(const Entry& e) const;
+  uint32_t Slot(float offset, int slots) const;
+
+  static constexpr int kMaxCellsPerAxis = 4096;
+  std::vector<Entry> entries_;  // this pass's bounds, then the ordinary ones
+  std::vector<Entry> large_;
+  std::vector<Entry> filed_;          // the ordinary entries, cell by cell in row order
+  std::vector<uint32_t> cell_start_;  // filed_[cell_start_[c]..cell_start_[c + 1]) lie in cell c
+  std::vector<uint32_t> cells_;       // the cell of each ordinary entry
+  int axes_[3] = {0, 2, 1};           // the grid's two axes, then the last
+  double total_width_ = 0.0;          // of this pass's entries whose width is finite
+  size_t widths_counted_ = 0;
+  float origin_[2] = {0.0f, 0.0f};
+  float inverse_cell_ = 1.0f;
+  int columns_ = 1;
+  int rows_ = 1;
+};
+
+template <class F>
+void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const {
+  auto offer = [&](const Entry& a, const Entry& b) {
+    if (!Overlap(a, b) || !PhysicsBody::MayTouch(bodies[a.body], bodies[b.body])) return;
+    on_pair(a.body, b.body);
+  };
+  for (size_t i = 0; i < large_.size(); ++i) {
+    for (size_t j = i + 1; j < large_.size(); ++j) offer(large_[i], large_[j]);
+    for (const Entry& e : filed_) offer(large_[i], e);
+  }
+  // Cells of one row are contiguous in filed_, so the later bodies of a cell and
+  // those of the next cell on, and the three cells below in the next row, are two
+  // runs of filed_.
+  for (int row = 0; row < rows_; ++row) {
+    const int first = row * columns_;
+    for (int column = 0; column < columns_; ++column) {
+      const int cell = first + column;
+      const uint32_t end = cell_start_[cell + 1];
+      const uint32_t next_end = cell_start_[column + 1 < columns_ ? cell + 2 : cell + 1];
+      const bool below = row + 1 < rows_;
+      const uint32_t below_begin = below ? cell_start_[cell + columns_ - (column > 0 ? 1 : 0)] : 0;
+      const uint32_t below_end = below ? cell_start_[cell + columns_ + (column + 1 < columns_ ? 2 : 1)] : 0;
+      for (uint32_t i = cell_start_[cell]; i < end; ++i) {
+        const Entry& a = filed_[i];
+        for (uint32_t j = i + 1; j < next_end; ++j) offer(a, filed_[j]);
+        for (uint32_t j = below_begin; j < below_end; ++j) offer(a, filed_[j]);
+      }
+    }
+  }
+}
+
+}  // namespace vellura
