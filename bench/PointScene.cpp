@@ -79,6 +79,7 @@ PointScene::PointScene() {
   SceneLoader::LoadText(*world_, scene.dump(), kViewFile, (DataDir() / "gameplay").string());
   point_ = &world_->Child("Sources/LineRed");
   line_ = &world_->Child("Clones/LineParent");
+  setup_objects_ = world_->LiveObjectCount();
 }
 
 void PointScene::CopyPoints(int64_t count) {

@@ -26,12 +26,15 @@ class PointScene {
   World& world() { return *world_; }
   GameObject& point() { return *point_; }
   GameObject& line() { return *line_; }
+  // The objects of the scene before any point is copied.
+  size_t setup_objects() const { return setup_objects_; }
 
  private:
   std::unique_ptr<World> world_;
   GameObject* point_ = nullptr;
   GameObject* line_ = nullptr;
   Vector3 scale_{1.0f, 1.0f, 1.0f};
+  size_t setup_objects_ = 0;
 };
 
 }  // namespace vellura

@@ -37,7 +37,10 @@ void DestroyPoints(benchmark::State& state, bool last_to_first) {
     state.ResumeTiming();
     scene->DestroyPoints(last_to_first);
     state.PauseTiming();
-    if (scene->line().childCount() != 0 || scene->world().LiveObjectCount() != 4) state.SkipWithError("points left");
+    if (scene->line().childCount() != 0 || scene->world().LiveObjectCount() != scene->setup_objects()) {
+      state.SkipWithError("points left");
+      break;
+    }
     scene.reset();
     state.ResumeTiming();
   }

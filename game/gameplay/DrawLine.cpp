@@ -21,6 +21,9 @@ namespace vellura {
 namespace {
 
 constexpr const char* kPointTemplates[DrawLine::LINE_COLOR_NUM] = {"LineRed", "LineBlue", "LineGreen", "LinePurple"};
+// The colour's symbol, kept apart so that only a line's start pays for it.
+constexpr const char* kSymbolTemplates[DrawLine::LINE_COLOR_NUM] = {"LineStartRed/Symbol", "LineStartBlue/Symbol",
+                                                                    "LineStartGreen/Symbol", "LineStartPurple/Symbol"};
 constexpr int kEveryColor = DrawLine::LINE_COLOR_NUM;
 
 float HorizontalDistance(const Vector3& a, const Vector3& b) {
@@ -51,7 +54,10 @@ void DrawLine::Init() {
   clones_->SetActive(true);
   priors_->SetActive(false);
   line_parent_ = &sources_->Child("LineParent");
-  for (int i = 0; i < LINE_COLOR_NUM; ++i) line_base_.at(i) = &sources_->Child(kPointTemplates[i]);
+  for (int i = 0; i < LINE_COLOR_NUM; ++i) {
+    line_base_.at(i) = &sources_->Child(kPointTemplates[i]);
+    line_symbol_.at(i) = sources_->Find(kSymbolTemplates[i]);
+  }
   camera_ = game_view_->GetCamera()->GetMainCamera();
   heli_control_ = game_view_->GetHelicopter();
   heli_list_ = heli_control_->GetHelicopters();
@@ -193,7 +199,11 @@ void DrawLine::CancelStroke() {
 void DrawLine::CreateLine(const Vector3& world_pos) {
   GameObject& line = world().Instantiate(*line_parent_, clones_.get());
   subject_heli_->action_->SetLineParent(&line);
-  ColorSymbols::Show(AddPoint(line, world_pos), symbols_);
+  GameObject& start = AddPoint(line, world_pos);
+  if (const Ref<GameObject>& symbol = line_symbol_.at(static_cast<size_t>(current_color_))) {
+    world().Instantiate(*symbol, &start);
+    ColorSymbols::Show(start, symbols_);
+  }
 }
 
 void DrawLine::CreateLine(const Vector3& start, const Vector3& end) {

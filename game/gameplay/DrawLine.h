@@ -11,8 +11,9 @@
 //
 // A line is a line parent object whose children, in creation order, are its points.
 // Scene tree: "Sources" (templates "LineParent", "LineRed", "LineBlue",
-// "LineGreen", "LinePurple"; inactive), "Clones" (drawn lines), "Priors" (child i
-// holds the pre-drawn lines of stage i).
+// "LineGreen", "LinePurple", and "LineStartRed" ... whose child "Symbol" is
+// copied onto a line's first point only; inactive), "Clones" (drawn lines),
+// "Priors" (child i holds the pre-drawn lines of stage i).
 #include <array>
 #include <memory>
 #include <vector>
@@ -75,6 +76,7 @@ class DrawLine : public Component {
 
   Ref<GameObject> line_parent_;
   std::array<Ref<GameObject>, LINE_COLOR_NUM> line_base_;
+  std::array<Ref<GameObject>, LINE_COLOR_NUM> line_symbol_;  // null where the scene has none
   Ref<GameObject> sources_;
   Ref<GameObject> clones_;
   Ref<GameObject> priors_;

@@ -90,7 +90,7 @@ TEST_P(ColorSymbolsTest, ShowOnEveryHelicopterLabelAndLineStartUnlessSwitchedOff
   ASSERT_GT(line.childCount(), 3);
   EXPECT_EQ(line.GetChild(0).Child("Symbol").activeInHierarchy(), shown) << "the line's start";
   for (int i = 1; i < line.childCount(); ++i)
-    EXPECT_FALSE(line.GetChild(i).Child("Symbol").activeInHierarchy()) << "point " << i << " is not the start";
+    EXPECT_FALSE(line.GetChild(i).Find("Symbol")) << "point " << i << " is not the start";
 }
 
 // A pre-drawn line shows its colour's symbol at its start too, once revealed.
@@ -128,7 +128,7 @@ TEST(ColorSymbolsShapes, OneShapePerColourTheSameEverywhere) {
   for (const char* colour : {"Red", "Blue", "Green", "Purple"}) {
     const std::string heli = shape(std::string("HelicopterControl/Sources/") + colour + "/Tilt/Symbol");
     EXPECT_EQ(shape(std::string("CharacterControl/Sources/") + colour + "/Texts/Text01/Symbol"), heli) << colour;
-    EXPECT_EQ(shape(std::string("DrawLine/Sources/Line") + colour + "/Symbol"), heli) << colour;
+    EXPECT_EQ(shape(std::string("DrawLine/Sources/LineStart") + colour + "/Symbol"), heli) << colour;
     shapes.insert(heli);
   }
   EXPECT_EQ(shapes.size(), 4u) << "two colours share a shape";
