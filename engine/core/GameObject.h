@@ -103,7 +103,8 @@ class GameObject {
   Component& AddComponentOfType(std::type_index type);
 
   World& world_;
-  NameId name_;  // in the world's name table
+  NameId name_;                  // in the world's name table
+  uint32_t child_revision_ = 0;  // beside the name: no padding on either
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
@@ -115,7 +116,6 @@ class GameObject {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool draw_kept_ = false;
-  uint32_t child_revision_ = 0;
 };
 
 static_assert(alignof(GameObject) <= BlockPool::kAlignment);

@@ -159,6 +159,9 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
   copy.active_self_ = original.active_self_;
   copy.layer_ = original.layer_;
   copy.transform_.CopyLocal(original.transform_);
+  // Sized once: growing them one at a time costs a point two allocations each.
+  copy.children_.reserve(original.children_.size());
+  copy.components_.reserve(original.components_.size());
   Refresh(copy);
   ctx.Add(&original, &copy);
   for (const auto& c : original.components_) {
