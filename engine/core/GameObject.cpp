@@ -6,30 +6,7 @@
 #include "engine/core/World.h"
 
 namespace vellura {
-namespace {
-
-// One segment of a path: "name" or "name#i" (the i-th child of that name).
-GameObject* FindChildSegment(const GameObject& parent, std::string_view segment) {
-  int wanted = 0;
-  if (size_t hash = segment.rfind('#'); hash != std::string_view::npos) {
-    const std::string_view digits = segment.substr(hash + 1);
-    int i = 0;
-    auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
-    if (err == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
-      wanted = i;
-      segment = segment.substr(0, hash);
-    }
-  }
-  for (int i = 0; i < parent.childCount(); ++i) {
-    GameObject& c = parent.GetChild(i);
-    if (!c.destroyed() && c.name() == segment && wanted-- == 0) return &c;
-  }
-  return nullptr;
-}
-
-}  // namespace
-
-GameObject::GameObject(World& world, std::string name) : world_(world), name_(std::move(name)), transform_(*this) {
+GameObject::GameObject(World& world, NameId name) : world_(world), name_(name), transform_(*this) {
   id_ = world_.handles().Add(this);
 }
 
@@ -42,6 +19,10 @@ GameObject::~GameObject() {
 }
 
 HandleTable* GameObject::handleTable() const { return &world_.handles(); }
+
+const std::string& GameObject::name() const { return world_.names_.Text(name_); }
+
+void GameObject::SetName(std::string_view name) { name_ = world_.names_.Intern(name); }
 
 void GameObject::SetActive(bool active) {
   if (active_self_ == active || destroyed_) return;
@@ -67,11 +48,35 @@ int GameObject::GetSiblingIndex() const {
   return -1;
 }
 
+// Names are compared by their number, and the child list is read directly: a
+// line's container is searched behind thousands of points.
+GameObject* GameObject::FindNamed(const std::vector<std::unique_ptr<GameObject>>& list, NameId name, int nth) {
+  if (name == NameTable::kUnknown) return nullptr;
+  for (const auto& o : list)
+    if (o->name_ == name && !o->destroyed_ && nth-- == 0) return o.get();
+  return nullptr;
+}
+
+// One segment of a path: "name" or "name#i" (the i-th child of that name).
+GameObject* GameObject::FindChild(std::string_view segment) const {
+  int nth = 0;
+  if (size_t hash = segment.rfind('#'); hash != std::string_view::npos) {
+    const std::string_view digits = segment.substr(hash + 1);
+    int i = 0;
+    auto [end, err] = std::from_chars(digits.data(), digits.data() + digits.size(), i);
+    if (err == std::errc() && end == digits.data() + digits.size() && !digits.empty()) {
+      nth = i;
+      segment = segment.substr(0, hash);
+    }
+  }
+  return FindNamed(children_, world_.names_.Lookup(segment), nth);
+}
+
 Ref<GameObject> GameObject::Find(std::string_view path) const {
   const GameObject* node = this;
   while (!path.empty() && node != nullptr) {
     const size_t slash = path.find('/');
-    node = FindChildSegment(*node, path.substr(0, slash));
+    node = node->FindChild(path.substr(0, slash));
     path = slash == std::string_view::npos ? std::string_view() : path.substr(slash + 1);
   }
   return const_cast<GameObject*>(node);
@@ -115,7 +120,7 @@ void GameObject::DetachChildren() {
   }
 }
 
-std::string GameObject::Path() const { return parent_ != nullptr ? parent_->Path() + "/" + name_ : name_; }
+std::string GameObject::Path() const { return parent_ != nullptr ? parent_->Path() + "/" + name() : name(); }
 
 Component& GameObject::AddComponentOfType(std::type_index type) {
   const ComponentType& t = ComponentRegistry::Instance().TypeOf(type);

@@ -12,6 +12,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Error.h"
 #include "engine/core/Handles.h"
+#include "engine/core/NameTable.h"
 #include "engine/core/Ref.h"
 #include "engine/core/Transform.h"
 
@@ -22,7 +23,7 @@ class World;
 
 class GameObject {
  public:
-  GameObject(World& world, std::string name);
+  GameObject(World& world, NameId name);
   GameObject(const GameObject&) = delete;
   GameObject& operator=(const GameObject&) = delete;
   ~GameObject();
@@ -30,8 +31,8 @@ class GameObject {
   static void* operator new(size_t size) { return BlockPool::Allocate(size); }
   static void operator delete(void* block, size_t size) noexcept { BlockPool::Free(block, size); }
 
-  const std::string& name() const { return name_; }
-  void SetName(std::string name) { name_ = std::move(name); }
+  const std::string& name() const;
+  void SetName(std::string_view name);
   bool activeSelf() const { return active_self_; }
   bool activeInHierarchy() const { return in_hierarchy_ && !destroyed_; }
   void SetActive(bool active);
@@ -95,11 +96,15 @@ class GameObject {
   friend class World;
   friend class SceneBuilder;
 
+  // The `nth` live object named `name` in `list` (kUnknown matches nothing).
+  static GameObject* FindNamed(const std::vector<std::unique_ptr<GameObject>>& list, NameId name, int nth);
+  GameObject* FindChild(std::string_view segment) const;
   Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
   Component& AddComponentOfType(std::type_index type);
 
   World& world_;
-  std::string name_;
+  NameId name_;                  // in the world's name table
+  uint32_t child_revision_ = 0;  // beside the name: no padding on either
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
@@ -111,7 +116,6 @@ class GameObject {
   bool destroyed_ = false;
   bool persistent_ = false;
   bool draw_kept_ = false;
-  uint32_t child_revision_ = 0;
 };
 
 static_assert(alignof(GameObject) <= BlockPool::kAlignment);

@@ -26,8 +26,12 @@ World::~World() {
 
 // --- scene ----------------------------------------------------------------
 
-GameObject& World::CreateObject(std::string name, GameObject* parent) {
-  auto object = std::make_unique<GameObject>(*this, std::move(name));
+GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
+  return CreateNamed(names_.Intern(name), parent);
+}
+
+GameObject& World::CreateNamed(NameId name, GameObject* parent) {
+  auto object = std::make_unique<GameObject>(*this, name);
   GameObject& ref = *object;
   ++live_objects_;
   Attach(std::move(object), parent);
@@ -54,13 +58,9 @@ std::unique_ptr<GameObject> World::Detach(GameObject& object) {
 
 Ref<GameObject> World::Find(std::string_view path) const {
   const size_t slash = path.find('/');
-  const std::string_view first = path.substr(0, slash);
-  for (const auto& root : roots_) {
-    if (root->destroyed() || root->name() != first) continue;
-    if (slash == std::string_view::npos) return root.get();
-    return root->Find(path.substr(slash + 1));
-  }
-  return nullptr;
+  GameObject* root = GameObject::FindNamed(roots_, names_.Lookup(path.substr(0, slash)), 0);
+  if (root == nullptr || slash == std::string_view::npos) return root;
+  return root->Find(path.substr(slash + 1));
 }
 
 GameObject& World::Child(std::string_view path) const {
@@ -153,10 +153,15 @@ void World::Register(Component& c) {
 
 GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx,
                              std::vector<std::pair<const Component*, Component*>>& pairs) {
-  GameObject& copy = CreateObject(original.name_, parent);
+  // A template from another world has its name in that world's table.
+  GameObject& copy =
+      &original.world_ == this ? CreateNamed(original.name_, parent) : CreateObject(original.name(), parent);
   copy.active_self_ = original.active_self_;
   copy.layer_ = original.layer_;
   copy.transform_.CopyLocal(original.transform_);
+  // Sized once: growing them one at a time costs a point two allocations each.
+  copy.children_.reserve(original.children_.size());
+  copy.components_.reserve(original.components_.size());
   Refresh(copy);
   ctx.Add(&original, &copy);
   for (const auto& c : original.components_) {

@@ -52,7 +52,7 @@ class World {
   ~World();
 
   // Scene
-  GameObject& CreateObject(std::string name, GameObject* parent = nullptr);
+  GameObject& CreateObject(std::string_view name, GameObject* parent = nullptr);
   // Root objects in order, including destroyed ones until the end of the frame.
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
   // A path from the scene root ("Root/Child"); null when nothing matches.
@@ -117,6 +117,7 @@ class World {
     uint32_t activation;
   };
 
+  GameObject& CreateNamed(NameId name, GameObject* parent);
   void Attach(std::unique_ptr<GameObject> object, GameObject* parent);
   std::unique_ptr<GameObject> Detach(GameObject& object);
   void Refresh(GameObject& object);
@@ -150,6 +151,7 @@ class World {
 
   WorldOptions options_;
   HandleTable handles_;
+  NameTable names_;  // before the scene: every object's name is kept here
   Time time_;
   Input input_{time_};
   Screen screen_;

@@ -87,6 +87,34 @@ TEST_F(LifetimeTest, FindWalksSlashPathsIncludingInactiveObjectsAndPicksSameName
   EXPECT_THROW(size.GetChild(2), EngineError);
 }
 
+// Names are kept as numbers in the world's table: a rename, a destroyed namesake
+// and a template from another world must all still find by the text.
+TEST_F(LifetimeTest, FindFollowsRenamesSkipsDestroyedNamesakesAndReadsCopiedNames) {
+  GameObject& line = world->CreateObject("Line");
+  GameObject& first = world->CreateObject("Point", &line);
+  GameObject& second = world->CreateObject("Point", &line);
+  GameObject& third = world->CreateObject("Point", &line);
+  second.SetName("Last");
+  EXPECT_EQ(second.name(), "Last");
+  EXPECT_EQ(line.Find("Last").get(), &second);
+  EXPECT_EQ(line.Find("Point#1").get(), &third);  // the renamed one no longer counts
+  EXPECT_EQ(world->Find("Line/Last").get(), &second);
+  EXPECT_EQ(second.Path(), "Line/Last");
+
+  world->Destroy(first);  // still in the list until the frame ends, but not found
+  EXPECT_EQ(line.Find("Point").get(), &third);
+  EXPECT_FALSE(line.Find("Point#1"));
+  line.SetName("Renamed");
+  EXPECT_FALSE(world->Find("Line"));
+  EXPECT_EQ(world->Find("Renamed/Point").get(), &third);
+
+  std::unique_ptr<World> other = MakeWorld();
+  GameObject& copy = other->Instantiate(second);
+  EXPECT_EQ(copy.name(), "Last");
+  EXPECT_EQ(other->Find("Last").get(), &copy);
+  EXPECT_FALSE(other->Find("Point"));  // only names the other world has
+}
+
 TEST_F(LifetimeTest, InstantiatedCopyPointsItsInternalReferencesIntoTheCopy) {
   GameObject& outside = world->CreateObject("Outside");
   GameObject& sources = world->CreateObject("Sources");
