@@ -3,15 +3,21 @@
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdlib>
 #include <filesystem>
 
 namespace vellura::test {
+
+std::string DataDir() {
+  const char* data = std::getenv("VELLURA_DATA");
+  return data != nullptr ? data : "data";
+}
 
 std::unique_ptr<World> MakeWorld(const std::string& save_dir) {
   WorldOptions options;
   options.echo_log = false;
   options.save_dir = save_dir;
-  if (const char* data = std::getenv("VELLURA_DATA")) options.data_dir = data;
+  options.data_dir = DataDir();
   return std::make_unique<World>(options);
 }
 

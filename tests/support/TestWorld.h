@@ -7,6 +7,9 @@
 
 namespace vellura::test {
 
+// The game's data folder: $VELLURA_DATA (ctest sets it), else ./data.
+std::string DataDir();
+
 // A quiet world (no log on stderr) with an optional save folder.
 std::unique_ptr<World> MakeWorld(const std::string& save_dir = "");
 

@@ -9,16 +9,14 @@
 #include <vector>
 
 #include "engine/core/Error.h"
+#include "tests/support/TestWorld.h"
 
 namespace vellura {
 namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-std::string SoundsDir() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return std::string(data != nullptr ? data : "data") + "/sounds";
-}
+std::string SoundsDir() { return test::DataDir() + "/sounds"; }
 
 Bytes ReadFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);

@@ -6,14 +6,12 @@
 #include <filesystem>
 
 #include "engine/audio/OggDecoder.h"
+#include "tests/support/TestWorld.h"
 
 namespace vellura {
 namespace {
 
-std::string SoundsDir() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return std::string(data != nullptr ? data : "data") + "/sounds";
-}
+std::string SoundsDir() { return test::DataDir() + "/sounds"; }
 
 std::shared_ptr<const DecodedClip> Load(const std::string& name) {
   return OggDecoder::DecodeFile(SoundsDir() + "/" + name + ".ogg", name);

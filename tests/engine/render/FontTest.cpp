@@ -9,14 +9,12 @@
 #include "engine/core/Screen.h"
 #include "engine/render/Font.h"
 #include "engine/render/Utf8.h"
+#include "tests/support/TestWorld.h"
 
 namespace vellura {
 namespace {
 
-std::string BundledFontPath() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return std::string(data != nullptr ? data : "data") + "/fonts/VelluraSans.ttf";
-}
+std::string BundledFontPath() { return test::DataDir() + "/fonts/VelluraSans.ttf"; }
 
 std::vector<char32_t> Decode(std::string_view s) {
   std::vector<char32_t> out;

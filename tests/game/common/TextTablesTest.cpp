@@ -12,14 +12,10 @@
 
 #include "game/common/GlyphCoverage.h"
 #include "game/common/Texts.h"
+#include "tests/support/TestWorld.h"
 
 namespace vellura::test {
 namespace {
-
-std::string DataDir() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return data != nullptr ? data : "data";
-}
 
 TEST(TextTables, EveryKeyIsInEveryTable) {
   for (const char* language : Texts::kLanguages)

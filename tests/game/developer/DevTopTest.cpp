@@ -24,11 +24,6 @@ namespace {
 
 using Sent = std::vector<std::pair<std::string, int>>;
 
-std::string DataDir() {
-  const char* dir = std::getenv("VELLURA_DATA");
-  return dir != nullptr ? dir : "data";
-}
-
 class DevTopTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -38,7 +33,7 @@ class DevTopTest : public ::testing::Test {
     world_ = test::MakeWorld();
     // The panel as the router holds it.
     SceneLoader::LoadText(*world_, R"({"objects": [{"name": "App", "children": [{"include": "ui/devtop.json"}]}]})",
-                          "app.json", DataDir());
+                          "app.json", test::DataDir());
     panel_ = &world_->Child("App/DevTop");
     panel_->SetActive(true);
     dev_ = &panel_->Require<DevTop>();

@@ -21,11 +21,6 @@ namespace {
 
 using State = SoundBGMBase::BgmState;
 
-std::string DataDir() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return data != nullptr ? data : "data";
-}
-
 // The game's own sound objects, as authored in data/sound/sound.json.
 class GameSoundTest : public ::testing::Test {
  protected:

@@ -6,6 +6,7 @@
 #include "engine/render/RenderComponents.h"
 #include "game/common/GlobalObject.h"
 #include "game/stage_data/RegisterStageData.h"
+#include "tests/support/TestWorld.h"
 
 namespace vellura::test {
 
@@ -28,11 +29,6 @@ BlockDataList::BlockData Sheet(const std::string& name, std::initializer_list<Gr
     for (const auto& [x, y] : g.cells) d.pos_list.push_back({x, y});
   }
   return sheet;
-}
-
-std::string DataDir() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return data != nullptr ? data : "data";
 }
 
 }  // namespace vellura::test

@@ -11,14 +11,10 @@
 #include "game/ui/IntSprites.h"
 #include "game/ui/SpriteTableFile.h"
 #include "game/ui/StringSprites.h"
+#include "tests/support/TestWorld.h"
 
 namespace vellura::AppScript::Data {
 namespace {
-
-std::string DataDir() {
-  const char* dir = std::getenv("VELLURA_DATA");
-  return dir != nullptr ? dir : "data";
-}
 
 TEST(SpriteTablesTest, FirstEntryOfAKeyWinsAndUnknownKeysGiveNoSprite) {
   IntSprites table;
@@ -95,7 +91,7 @@ TEST(SpriteTablesTest, BadFilesAreRefusedWithTheFileAndThePlace) {
       EXPECT_NE(message.find(c.expected), std::string::npos) << message;
     }
   }
-  EXPECT_THROW(SpriteTableFile::Load<IntSprites>(DataDir() + "/sprites/no_such_table.json"), SceneError);
+  EXPECT_THROW(SpriteTableFile::Load<IntSprites>(test::DataDir() + "/sprites/no_such_table.json"), SceneError);
 }
 
 // Every authored table reads with the reader its type names, and each entry names a sprite.
@@ -107,7 +103,7 @@ TEST(SpriteTablesTest, AuthoredTablesRead) {
     for (const auto& entry : *table.data) EXPECT_FALSE(entry.sprite.empty()) << path;
     ++tables;
   };
-  for (const auto& file : std::filesystem::directory_iterator(DataDir() + "/sprites")) {
+  for (const auto& file : std::filesystem::directory_iterator(test::DataDir() + "/sprites")) {
     const std::string path = file.path().string();
     std::ifstream in(path);
     const std::string type = Json::parse(in).value("type", "");

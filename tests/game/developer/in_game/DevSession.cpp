@@ -24,8 +24,7 @@ DevSession::DevSession(const Options& o) : save_dir_(TempDir("devsession")), rep
     std::ofstream(std::filesystem::path(save_dir_) / Store::kFileName)
         << nlohmann::json{{"Stage_Index", *o.stored_stage_index}}.dump();
   SessionOptions options;
-  const char* data = std::getenv("VELLURA_DATA");
-  options.data_dir = data != nullptr ? data : "data";
+  options.data_dir = DataDir();
   options.save_dir = save_dir_;
   options.echo_log = false;
   options.developer_menu = o.developer_menu;

@@ -41,11 +41,6 @@ class LoggedFileStore : public StoreBackend {
   Log& log_;
 };
 
-std::string DataDir() {
-  const char* data = std::getenv("VELLURA_DATA");
-  return data != nullptr ? data : "data";
-}
-
 }  // namespace
 
 FlowRun::FlowRun(const Options& o) : save_dir_(TempDir("flow")) {

@@ -45,8 +45,7 @@ class ColorSymbolsTest : public ::testing::TestWithParam<Case> {
     if (GetParam().stored) store[ProgressKeys::kSymbols] = *GetParam().stored;
     std::ofstream(std::filesystem::path(save) / Store::kFileName) << store.dump();
     SessionOptions options;
-    const char* data = std::getenv("VELLURA_DATA");
-    options.data_dir = data != nullptr ? data : "data";
+    options.data_dir = DataDir();
     options.save_dir = save;
     options.echo_log = false;
     session_ = std::make_unique<GameSession>(options);
@@ -114,8 +113,7 @@ INSTANTIATE_TEST_SUITE_P(Store, ColorSymbolsTest,
 // Each colour wears its own shape, the same on its helicopter, its label and its line.
 TEST(ColorSymbolsShapes, OneShapePerColourTheSameEverywhere) {
   SessionOptions options;
-  const char* data = std::getenv("VELLURA_DATA");
-  options.data_dir = data != nullptr ? data : "data";
+  options.data_dir = DataDir();
   options.save_dir = TempDir("symbol_shapes");
   options.echo_log = false;
   GameSession session(options);

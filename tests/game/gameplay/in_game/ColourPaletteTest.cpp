@@ -74,8 +74,7 @@ class ColourPaletteTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SessionOptions options;
-    const char* data = std::getenv("VELLURA_DATA");
-    options.data_dir = data != nullptr ? data : "data";
+    options.data_dir = DataDir();
     options.save_dir = TempDir("palette");
     options.echo_log = false;
     session_ = std::make_unique<GameSession>(options);

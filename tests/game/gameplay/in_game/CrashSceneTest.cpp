@@ -14,20 +14,14 @@
 #include "game/gameplay/HelicopterControll.h"
 #include "game/gameplay/Spotlit.h"
 #include "game/stage/GameView.h"
+#include "tests/support/TestSession.h"
 
 namespace vellura::test {
 namespace {
 
 constexpr int kStage = 4;  // two helicopters, no pre-drawn line
 
-SessionOptions Options() {
-  SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
-  o.screen_width = 1080;
-  o.screen_height = 1920;
-  return o;
-}
+SessionOptions Options() { return PhoneSession(1080, 1920); }
 
 int ImpactsOnField(StagePlay& play) {
   int count = 0;

@@ -11,20 +11,14 @@
 
 #include "app/StagePlay.h"
 #include "app/StateDump.h"
+#include "tests/support/TestSession.h"
 
 namespace vellura::test {
 namespace {
 
 using Json = nlohmann::json;
 
-SessionOptions Options() {
-  SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
-  o.screen_width = 540;
-  o.screen_height = 960;
-  return o;
-}
+SessionOptions Options() { return PhoneSession(540, 960); }
 
 Json Hazard(StagePlay& play) {
   const Json hazards = DumpState(play.world())["hazards"];

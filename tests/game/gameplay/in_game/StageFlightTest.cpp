@@ -19,6 +19,7 @@
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
+#include "tests/support/TestSession.h"
 
 namespace vellura::test {
 namespace {
@@ -26,14 +27,7 @@ namespace {
 using Json = nlohmann::json;
 using Stroke = StagePlay::Stroke;
 
-SessionOptions Options() {
-  SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
-  o.screen_width = 540;
-  o.screen_height = 960;
-  return o;
-}
+SessionOptions Options() { return PhoneSession(540, 960); }
 
 std::vector<std::string> ButtonNames(World& world) {
   std::vector<std::string> names;

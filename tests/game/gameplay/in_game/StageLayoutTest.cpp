@@ -21,6 +21,7 @@
 #include "app/StageValidator.h"
 #include "app/StateDump.h"
 #include "engine/core/Screen.h"
+#include "tests/support/TestWorld.h"
 
 #ifndef VELLURA_STAGE_SAMPLE
 #define VELLURA_STAGE_SAMPLE 1
@@ -128,8 +129,7 @@ std::vector<std::string> Faults(const Json& dump) {
 
 SessionOptions Options(const ScreenSize& screen) {
   SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
+  o.data_dir = DataDir();
   o.screen_width = screen.width;
   o.screen_height = screen.height;
   o.safe_area = screen.safe;

@@ -18,6 +18,7 @@
 #include "game/gameplay/DrawLine.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
+#include "tests/support/TestWorld.h"
 
 #ifndef VELLURA_STAGE_SAMPLE
 #define VELLURA_STAGE_SAMPLE 1
@@ -51,8 +52,7 @@ constexpr Ending kEndings[] = {
 
 SessionOptions Options(const ScreenSize& screen) {
   SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
+  o.data_dir = DataDir();
   o.screen_width = screen.width;
   o.screen_height = screen.height;
   return o;

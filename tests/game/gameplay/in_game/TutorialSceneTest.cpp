@@ -17,18 +17,12 @@
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
 #include "game/stage/TutorialControl.h"
+#include "tests/support/TestSession.h"
 
 namespace vellura::test {
 namespace {
 
-SessionOptions Options() {
-  SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
-  o.screen_width = 1080;
-  o.screen_height = 1920;
-  return o;
-}
+SessionOptions Options() { return PhoneSession(1080, 1920); }
 
 TutorialHand& Hand(StagePlay& play) {
   return play.world().Child("App/GameMain/GameView/Tutorial").Require<TutorialHand>();

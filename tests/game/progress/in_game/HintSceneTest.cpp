@@ -18,20 +18,14 @@
 #include "game/stage/StageBuilder.h"
 #include "game/stage/StageControll.h"
 #include "game/stage/StageRecord.h"
+#include "tests/support/TestSession.h"
 
 namespace vellura::test {
 namespace {
 
 constexpr int kStage = 4;  // two helicopters, no pre-drawn line
 
-SessionOptions Options() {
-  SessionOptions o;
-  const char* data = std::getenv("VELLURA_DATA");
-  o.data_dir = data != nullptr ? data : "data";
-  o.screen_width = 1080;
-  o.screen_height = 1920;
-  return o;
-}
+SessionOptions Options() { return PhoneSession(1080, 1920); }
 
 const nlohmann::json* Control(const nlohmann::json& dump, const std::string& name) {
   for (const auto& b : dump["buttons"])

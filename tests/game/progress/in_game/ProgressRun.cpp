@@ -15,8 +15,7 @@ namespace vellura::test {
 ProgressRun::ProgressRun(const std::string& store) : save_dir_(TempDir("progress")) {
   if (!store.empty()) std::ofstream(std::filesystem::path(save_dir_) / "store.json") << store;
   SessionOptions options;
-  const char* data = std::getenv("VELLURA_DATA");
-  options.data_dir = data != nullptr ? data : "data";
+  options.data_dir = DataDir();
   options.save_dir = save_dir_;
   options.echo_log = false;
   session_ = std::make_unique<GameSession>(options);

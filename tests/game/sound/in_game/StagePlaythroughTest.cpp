@@ -37,8 +37,7 @@ class StagePlaythroughTest : public ::testing::Test {
  protected:
   void SetUp() override {
     SessionOptions options;
-    const char* data = std::getenv("VELLURA_DATA");
-    options.data_dir = data != nullptr ? data : "data";
+    options.data_dir = DataDir();
     options.save_dir = TempDir("playthrough");
     options.echo_log = false;
     session_ = std::make_unique<GameSession>(options);
