@@ -8,10 +8,13 @@ target_compile_options(vellura_options INTERFACE -Wall -Wextra -Werror
 target_include_directories(vellura_options INTERFACE ${PROJECT_SOURCE_DIR})
 if(VELLURA_SANITIZE)
   # g++ 12 reports false "may be used uninitialized" inside <regex> and <functional>
-  # once sanitizers instrument them; the plain build keeps the warning.
+  # once sanitizers instrument them; the plain build keeps the warning. clang keeps
+  # only line tables, all a sanitizer's report needs: half the object size, quicker
+  # links on CI's two cores.
   target_compile_options(vellura_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer
                                                    -fno-sanitize-recover=undefined
-                                                   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>)
+                                                   $<$<CXX_COMPILER_ID:GNU>:-Wno-maybe-uninitialized>
+                                                   $<$<CXX_COMPILER_ID:Clang>:-gline-tables-only>)
   target_link_options(vellura_options INTERFACE -fsanitize=address,undefined)
 endif()
 if(VELLURA_FUZZ)
