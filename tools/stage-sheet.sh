@@ -2,7 +2,8 @@
 # A contact sheet of every stage's first frame waiting for lines, at 1080x1920,
 # into docs/screens/stage_sheet.png (eight a row, each with its number).
 # ImageMagick is called by its Debian path, past any other `convert` on PATH.
-#   tools/stage-sheet.sh [--screen WxH] [--out FILE] [--build DIR]
+#   tools/stage-sheet.sh [--screen WxH] [--out FILE] [--build DIR] [--stages "I J ..."]
+# --stages takes "Stage_Index" values (0 is stage 1); the default is every stage.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source tools/deps.sh
@@ -10,11 +11,13 @@ source tools/deps.sh
 screen=1080x1920
 out=docs/screens/stage_sheet.png
 build=build/screens
+stages=""
 while [ $# -gt 0 ]; do
   case "$1" in
     --screen) screen=$2; shift 2 ;;
     --out) out=$2; shift 2 ;;
     --build) build=$2; shift 2 ;;
+    --stages) stages=$2; shift 2 ;;
     *) echo "stage-sheet.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
@@ -25,8 +28,8 @@ cmake --build "$build" --target vellura >/dev/null
 
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-stages=$(ls data/gameplay/stages/stage[0-9][0-9].json | wc -l)
-for ((i = 0; i < stages; i++)); do
+[ -n "$stages" ] || stages=$(seq 0 $(($(ls data/gameplay/stages/stage[0-9][0-9].json | wc -l) - 1)))
+for i in $stages; do
   mkdir -p "$work/save$i"
   printf '{"Stage_Index": %d}\n' "$i" >"$work/save$i/store.json"
   # 150 frames: the helicopters have flown in and wait for lines.
@@ -37,4 +40,4 @@ for ((i = 0; i < stages; i++)); do
     -font data/fonts/VelluraSans.ttf -pointsize 28 -annotate +0+4 "stage $((i + 1))" "$work/tile$(printf %02d "$i").png"
 done
 /usr/bin/montage "$work"/tile*.png -tile 8x -geometry +6+6 -background white "$out"
-echo "$out: $stages stages at $screen"
+echo "$out: $(echo $stages | wc -w) stages at $screen"

@@ -7,10 +7,17 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/StagePlay.h"
 #include "app/StateDump.h"
+#include "engine/core/TextAnchor.h"
 #include "engine/core/World.h"
+#include "engine/render/Font.h"
+#include "engine/render/RenderScene.h"
+#include "engine/ui/Text.h"
+#include "engine/ui/UiDrawItem.h"
 #include "game/gameplay/TutorialHand.h"
 #include "game/stage/GameView.h"
 #include "game/stage/StageBuilder.h"
@@ -108,6 +115,31 @@ TEST(TutorialScene, ALaterStageShowsNeitherFingerNorText) {
   EXPECT_EQ(DumpState(play.world())["tutorial"], false);
   EXPECT_FALSE(Hand(play).IsShown());
   EXPECT_FALSE(InstructionShows(play));
+}
+
+// The instruction's lines as drawn, and the plate they sit on, on a phone of
+// every height: the plate hung from the top as the text does.
+TEST(TutorialScene, TheInstructionSitsOnItsPlateOnEveryShape) {
+  for (const auto& [width, height] : {std::pair{1080, 1920}, {1170, 2532}, {1440, 1920}, {720, 1280}}) {
+    StagePlay play(PhoneSession(width, height), 0);
+    ASSERT_TRUE(play.RunUntilReady());
+    GameObject& instruction =
+        play.world().Child("App/GameMain/GameMode/GameModeIdle/UI/Canvas/Size/Center/Instruction");
+    const std::string& line = instruction.Child("HintText").Require<Text>().text();
+    Font& font = *play.world().Get<RenderScene>().DefaultFont();
+    const std::vector<UiDrawItem> items = CollectUiDrawItems(play.world());
+    const auto text = std::find_if(items.begin(), items.end(), [&](const UiDrawItem& i) { return i.text == line; });
+    ASSERT_NE(text, items.end()) << width << "x" << height;
+    const Vector2 size = font.Measure(text->text, text->fontSize);
+    const float left = text->rect.x + (text->rect.width - size.x) * TextAnchorX(text->alignment);
+    const float bottom = text->rect.y + (text->rect.height - size.y) * TextAnchorY(text->alignment);
+    const bool on_a_plate = std::any_of(items.begin(), items.end(), [&](const UiDrawItem& plate) {
+      return plate.kind == UiDrawKind::kImage && plate.rect.width < static_cast<float>(width) && plate.rect.x <= left &&
+             left + size.x <= plate.rect.x + plate.rect.width && plate.rect.y <= bottom &&
+             bottom + size.y <= plate.rect.y + plate.rect.height;
+    });
+    EXPECT_TRUE(on_a_plate) << width << "x" << height << ": \"" << line << "\" drawn off its plate";
+  }
 }
 
 }  // namespace
