@@ -39,5 +39,6 @@ for i in $stages; do
   /usr/bin/convert "$work/$i.png" -resize 270x -gravity north -background white -splice 0x40 \
     -font data/fonts/VelluraSans.ttf -pointsize 28 -annotate +0+4 "stage $((i + 1))" "$work/tile$(printf %02d "$i").png"
 done
-/usr/bin/montage "$work"/tile*.png -tile 8x -geometry +6+6 -background white "$out"
-echo "$out: $(echo $stages | wc -w) stages at $screen"
+count=$(echo $stages | wc -w)
+/usr/bin/montage "$work"/tile*.png -tile "$((count < 8 ? count : 8))x" -geometry +6+6 -background white "$out"
+echo "$out: $count stages at $screen"
