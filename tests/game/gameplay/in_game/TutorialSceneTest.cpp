@@ -133,8 +133,9 @@ TEST(TutorialScene, TheInstructionSitsOnItsPlateOnEveryShape) {
     const Vector2 size = font.Measure(text->text, text->fontSize);
     const float left = text->rect.x + (text->rect.width - size.x) * TextAnchorX(text->alignment);
     const float bottom = text->rect.y + (text->rect.height - size.y) * TextAnchorY(text->alignment);
+    const float screen_width = static_cast<float>(width);  // clang 14 cannot capture a structured binding
     const bool on_a_plate = std::any_of(items.begin(), items.end(), [&](const UiDrawItem& plate) {
-      return plate.kind == UiDrawKind::kImage && plate.rect.width < static_cast<float>(width) && plate.rect.x <= left &&
+      return plate.kind == UiDrawKind::kImage && plate.rect.width < screen_width && plate.rect.x <= left &&
              left + size.x <= plate.rect.x + plate.rect.width && plate.rect.y <= bottom &&
              bottom + size.y <= plate.rect.y + plate.rect.height;
     });
