@@ -82,14 +82,17 @@ class GameObject {
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
 
-  // The draw list keeps what it gathered of a parent's still children from frame
-  // to frame while the parent's childRevision stays the same. A kept child counts
-  // up its parent's revision whenever its drawing may change: its local transform,
-  // its components' enabling, its renderer's settings.
+  // The draw list keeps what it gathered of a still subtree from frame to frame
+  // while the subtree's root keeps its childRevision: the renderers of a line's
+  // points and of the points' own children (their outlines) are kept under the
+  // line. A kept object counts up the revision of every kept level above it, up
+  // to and including the first object that is not kept, whenever its drawing may
+  // change: its local transform, its components' enabling, its renderer's settings.
   uint32_t childRevision() const { return child_revision_; }
   void MarkDrawKept() { draw_kept_ = true; }
+  bool drawKept() const { return draw_kept_; }
   void NoteDrawnChange() {
-    if (draw_kept_ && parent_ != nullptr) ++parent_->child_revision_;
+    for (GameObject* o = this; o->draw_kept_ && o->parent_ != nullptr; o = o->parent_) ++o->parent_->child_revision_;
   }
 
  private:

@@ -89,6 +89,7 @@ bool DrawList::Keep(RenderScene& scene) {
   const std::vector<MeshRenderer*>& renderers = scene.renderers();
   if (renderers.size() < placed_.size()) return false;
   if (!placed_.empty() && renderers[placed_.size() - 1] != placed_.back().renderer) return false;
+  for (size_t slot = placed_.size(); slot < renderers.size(); ++slot) renderers[slot]->gameObject().MarkDrawKept();
   for (auto slot = static_cast<uint32_t>(placed_.size()); slot < renderers.size(); ++slot)
     if (!Place(scene, slot, false)) return false;
   for (Group& g : groups_)
@@ -99,6 +100,9 @@ bool DrawList::Keep(RenderScene& scene) {
 void DrawList::GatherAll(RenderScene& scene) {
   Clear();
   const auto count = static_cast<uint32_t>(scene.renderers().size());
+  // Every renderer's object is kept before any is placed, so a child placed ahead
+  // of its parent finds the same group root as its parent does.
+  for (MeshRenderer* renderer : scene.renderers()) renderer->gameObject().MarkDrawKept();
   for (uint32_t slot = 0; slot < count; ++slot) Place(scene, slot, true);
   for (DrawBatch& b : batches_) {
     b.changedBegin = 0;
@@ -115,6 +119,12 @@ DrawList::Group& DrawList::GroupOf(GameObject* parent) {
     g.moving = parent == nullptr;
   }
   return groups_[it->second];
+}
+
+GameObject* DrawList::GroupRootOf(GameObject& object) {
+  GameObject* root = object.parent();
+  while (root != nullptr && root->drawKept()) root = root->parent();
+  return root;
 }
 
 namespace {
@@ -146,7 +156,7 @@ bool DrawList::Place(RenderScene& scene, uint32_t slot, bool may_add_batch) {
     MarkChanged(batch, placed.index);
   }
   object.MarkDrawKept();
-  Group& group = GroupOf(object.parent());
+  Group& group = GroupOf(GroupRootOf(object));
   group.slots.push_back(slot);
   group.moving = group.moving || GatheredEveryFrame(renderer);
   if (placed.batch != kNotDrawn && !group.drawn) {

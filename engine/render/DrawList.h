@@ -9,9 +9,12 @@
 // World matrices come from DrawPoses: what the fixed step moves is drawn between
 // its last two poses (MotionBlend).
 //
-// A frame gathers only what changed. The renderers under one parent (the points
-// of a line) are kept from the last frame while the parent's world matrix and its
-// childRevision stay the same; renderers that came since are added at the end of
+// A frame gathers only what changed. The renderers under one group root are kept
+// from the last frame while the root's world matrix and its childRevision stay the
+// same. A renderer's group root is its nearest ancestor that holds no renderer:
+// the points of a line and their outline dots all hang from the line's parent, so
+// a still line is one group however many points it has (GameObject::NoteDrawnChange
+// counts a change anywhere in it up to that root). Renderers that came since are added at the end of
 // their batches, which stay in the order of the render scene's list. Anything
 // else (a renderer left, an object changed parent, a renderer changed batch) and
 // the list is gathered afresh, as the first time. Each batch says which of its
@@ -78,6 +81,8 @@ class DrawList {
   // The font the text vertices' atlas coordinates refer to; null without text.
   Font* font() const { return font_; }
   size_t instanceCount() const;
+  // The groups a frame checks one by one: a still line is one, whatever its length.
+  size_t groupCount() const { return groups_.size(); }
   size_t shadowCasterCount() const;
 
  private:
@@ -97,7 +102,7 @@ class DrawList {
     uint32_t batch;  // kNotDrawn: it has nothing to show
     uint32_t index;
   };
-  // The renderers sharing a parent (null: root objects), as last gathered.
+  // The renderers sharing a group root (null: root objects), as last gathered.
   struct Group {
     GameObject* parent = nullptr;
     glm::mat4 world{1.0f};  // the parent's, when `drawn`
@@ -122,6 +127,7 @@ class DrawList {
   bool Regroup(Group& group);
   bool Gather(MeshRenderer& renderer, BatchKey& key, MeshInstance& instance);
   Group& GroupOf(GameObject* parent);
+  static GameObject* GroupRootOf(GameObject& object);
   static void MarkChanged(DrawBatch& batch, size_t index);
   void AddLabels(RenderScene& scene);
 

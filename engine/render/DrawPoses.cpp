@@ -6,7 +6,14 @@
 namespace vellura {
 
 void DrawPoses::Begin(MotionBlend* blend) {
-  parents_.clear();
+  // A frame that gathered everything afresh leaves buckets for every point of
+  // every line; a still frame after it needs a handful, and clearing all those
+  // buckets each frame would cost more than the rest of its work.
+  if (parents_.bucket_count() > 64 && parents_.size() * 4 < parents_.bucket_count()) {
+    decltype(parents_)().swap(parents_);  // "= {}" would clear and keep the buckets
+  } else {
+    parents_.clear();
+  }
   blend_ = blend;
 }
 

@@ -207,6 +207,12 @@ class KeptDrawListTest : public DrawListTest {
       points.push_back(&Add(PrimitiveType::kSphere, {1, 0, 0, 1}, i % 2 == 0 ? line_a : line_b, false));
       points.back()->transform().SetLocalPosition({0.5f * static_cast<float>(i), 0, 0});
     }
+    // The first points carry an outline dot as a child, as the game's line points do.
+    outlines.clear();
+    for (int i = 0; i < 4; ++i) {
+      outlines.push_back(&Add(PrimitiveType::kDot, {0, 0, 0, 1}, &points[i]->gameObject(), false));
+      outlines.back()->transform().SetLocalScale({1.3f, 0.1f, 1.3f});
+    }
     for (int i = 0; i < 3; ++i) Add(PrimitiveType::kBox, {0, 0, 1, 1}, line_b);
     Add(PrimitiveType::kCylinder, {0, 1, 0, 1});
     Build();
@@ -240,6 +246,7 @@ class KeptDrawListTest : public DrawListTest {
   GameObject* line_a = nullptr;
   GameObject* line_b = nullptr;
   std::vector<MeshRenderer*> points;
+  std::vector<MeshRenderer*> outlines;  // outlines[i] hangs from points[i]
 };
 
 // A kept list must draw whatever a fresh one draws, whatever changed since.
@@ -273,6 +280,23 @@ TEST_F(KeptDrawListTest, EveryChangeShowsAsAFreshGatheringWouldShowIt) {
       {"a line moves",
        [](Self& t) {
          t.line_b->transform().SetLocalPosition({1, 1, 1});
+       }},
+      {"an outlined point moves",
+       [](Self& t) {
+         t.points[0]->transform().SetLocalPosition({-2, 0, 1});
+       }},
+      {"an outline grows",
+       [](Self& t) {
+         t.outlines[1]->transform().SetLocalScale({2, 0.1f, 2});
+       }},
+      {"an outline is recoloured",
+       [](Self& t) {
+         t.outlines[2]->SetColor({1, 1, 1, 1});
+       }},
+      {"an outlined point is hidden", [](Self& t) { t.points[3]->gameObject().SetActive(false); }},
+      {"an outline gets a child of its own",
+       [](Self& t) {
+         t.Add(PrimitiveType::kDot, {0, 1, 1, 1}, &t.outlines[0]->gameObject(), false);
        }},
       {"a point is recoloured",
        [](Self& t) {
@@ -325,6 +349,20 @@ TEST_F(KeptDrawListTest, OnlyWhatChangedIsWritten) {
   points[6]->transform().SetLocalPosition({1, 2, 3});
   Build();
   EXPECT_EQ(PointBatch().changedEnd - PointBatch().changedBegin, 1u) << "one point moved";
+}
+
+// Outline dots hanging from a line's points (and whatever hangs from them) are
+// kept with the line: each point must not become a group of its own, checked
+// and worked out again every frame.
+TEST_F(KeptDrawListTest, ALineWithOutlinedPointsIsOneGroup) {
+  EXPECT_EQ(list.groupCount(), 3u) << "line a, line b and the root objects";
+  Add(PrimitiveType::kDot, {0, 1, 1, 1}, &outlines[0]->gameObject(), false);
+  Add(PrimitiveType::kDot, {0, 0, 0, 1}, &points[7]->gameObject(), false);
+  Build();
+  EXPECT_EQ(list.groupCount(), 3u);
+  list = DrawList();
+  Build();
+  EXPECT_EQ(list.groupCount(), 3u) << "gathered afresh";
 }
 
 TEST_F(DrawListTest, LabelsBecomeFourVerticesPerVisibleGlyphInTheirPlane) {
