@@ -10,6 +10,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DrawStroke.h"
 #include "engine/core/Error.h"
 #include "engine/io/Store.h"
 #include "engine/physics/Physics.h"
@@ -123,20 +124,9 @@ Vector2 StagePlay::Pixel(const Vector2& ground) {
 }
 
 void StagePlay::Draw(const Stroke& stroke) {
-  Vector2 at = Pixel(stroke.front());
-  Frame({{PointerEvent::Type::kDown, at.x, at.y}});
-  for (size_t i = 1; i < stroke.size(); ++i) {
-    const Vector2 from = stroke[i - 1], to = stroke[i];
-    const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / kPointerStep)));
-    for (int k = 1; k <= steps; ++k) {
-      at = Pixel(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
-      Frame({{PointerEvent::Type::kMove, at.x, at.y}});
-    }
-  }
-  // Held still for a moment so a fixed step sees the last move, then lifted.
-  Frame();
-  Frame();
-  Frame({{PointerEvent::Type::kUp, at.x, at.y}});
+  DrawStroke(
+      stroke, kPointerStep, [this](const Vector2& ground) { return Pixel(ground); },
+      [this](const std::vector<PointerEvent>& events) { Frame(events); });
   last_stroke_time_ = world().time().Now();
   Frame();
   Frame();

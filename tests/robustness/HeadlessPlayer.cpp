@@ -9,6 +9,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/DrawStroke.h"
 #include "engine/io/Store.h"
 #include "engine/render/Camera.h"
 #include "engine/ui/UiLayout.h"
@@ -132,19 +133,9 @@ Vector2 HeadlessPlayer::Pixel(const Vector2& ground) {
 }
 
 void HeadlessPlayer::Draw(const GroundStroke& stroke) {
-  Vector2 at = Pixel(stroke.front());
-  Frame({{PointerEvent::Type::kDown, at.x, at.y}});
-  for (size_t i = 1; i < stroke.size(); ++i) {
-    const Vector2 from = stroke[i - 1], to = stroke[i];
-    const int steps = std::max(1, static_cast<int>(std::ceil(glm::length(to - from) / finger_step_)));
-    for (int k = 1; k <= steps; ++k) {
-      at = Pixel(from + (to - from) * (static_cast<float>(k) / static_cast<float>(steps)));
-      Frame({{PointerEvent::Type::kMove, at.x, at.y}});
-    }
-  }
-  // Held still for two frames so a fixed step sees the last move, then lifted.
-  Frames(2);
-  Frame({{PointerEvent::Type::kUp, at.x, at.y}});
+  DrawStroke(
+      stroke, finger_step_, [this](const Vector2& ground) { return Pixel(ground); },
+      [this](const std::vector<PointerEvent>& events) { Frame(events); });
   Frames(2);
 }
 
