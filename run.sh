@@ -48,7 +48,5 @@ if [ "${1:-}" = "--web" ]; then
   exec node web/server/serve.js build/web/site "$@"
 fi
 
-ensure_packages "${BUILD_PACKAGES[@]}"
-cmake -S . -B build/release -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLURA_TESTS=OFF >/dev/null
-cmake --build build/release -j "$(nproc)" --target vellura
-exec build/release/app/vellura "$@"
+game=$(tools/release-build.sh | tail -1)
+exec "$game" "$@"

@@ -37,6 +37,8 @@ class GameSession {
   void SetScreen(int width, int height, const Rect& safe_area);
 
   static constexpr const char* kSceneFile = "scene.json";
+  // A headless run's frame: replays, the validator and the tests step at 60 Hz.
+  static constexpr double kHeadlessFrameSeconds = 1.0 / 60.0;
 
  private:
   std::unique_ptr<World> world_;

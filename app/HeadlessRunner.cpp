@@ -16,7 +16,6 @@
 namespace vellura {
 namespace {
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kDefaultFrames = 600;
 constexpr int kFramesAfterReplay = 180;
 
@@ -68,7 +67,8 @@ int HeadlessRunner::Run(const CommandLine& c) {
   int frames = c.frames.value_or(replay ? static_cast<int>(replay->LastFrame()) + kFramesAfterReplay : kDefaultFrames);
   for (int64_t f = 1; f <= frames; ++f) {
     static const std::vector<PointerEvent> kNone;
-    session->Frame(replay ? replay->StepOf(f, kFrameSeconds) : kFrameSeconds, replay ? replay->EventsOf(f) : kNone);
+    session->Frame(replay ? replay->StepOf(f, GameSession::kHeadlessFrameSeconds) : GameSession::kHeadlessFrameSeconds,
+                   replay ? replay->EventsOf(f) : kNone);
   }
   if (!c.lay_out_sheet.empty()) {
     try {

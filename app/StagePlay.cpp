@@ -31,7 +31,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-constexpr double kFrameSeconds = 1.0 / 60.0;
 constexpr int kFlightFrames = 3600;   // a minute of flight is far more than any stage needs
 constexpr float kPointerStep = 0.2f;  // world units the finger moves per frame
 constexpr float kAbove = 1000.0f;     // where the ray that finds the drawing surface starts
@@ -68,7 +67,9 @@ StagePlay::~StagePlay() {
   session_.reset();  // the world goes before its folder
 }
 
-void StagePlay::Frame(const std::vector<PointerEvent>& events) { session_->Frame(kFrameSeconds, events); }
+void StagePlay::Frame(const std::vector<PointerEvent>& events) {
+  session_->Frame(GameSession::kHeadlessFrameSeconds, events);
+}
 
 bool StagePlay::RunUntil(const std::function<bool()>& done, int limit) {
   for (int i = 0; i < limit; ++i) {

@@ -14,8 +14,6 @@ struct PackedVertex {
   Vector3 normal;
 };
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 }  // namespace
 
 GlMesh::GlMesh() {

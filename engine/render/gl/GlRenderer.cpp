@@ -30,8 +30,6 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
-const void* Offset(size_t bytes) { return reinterpret_cast<const void*>(bytes); }
-
 constexpr float kLowestLight = 0.2f;           // the least downward slope that still casts sideways
 constexpr float kShadowReceiverHeight = 0.2f;  // above the ground: what shadows fall on
 
