@@ -67,7 +67,7 @@ TEST(FlightFailure, EachWayOfFailingIsNamedAndItsHelicopterMarked) {
   };
   const Case cases[] = {
       {3, {{{0, -11}, {0, 9}}}, "building", "straight through the tower"},
-      {17, {{{-6, 0}, {0, -11}}, {{0, -11}, {-6, 0}}}, "helicopter", "each flies at the other head-on"},
+      {17, {{{-6, -4}, {0, -11}}, {{0, -11}, {-6, -4}}}, "helicopter", "each flies at the other head-on"},
       {10, {{{0, -11}, {0, 11}}}, "hazard", "straight through the tree"},
       {0, {{{0, -11}, {0, -4}}}, "line_end", "stops halfway to its person"},
   };
