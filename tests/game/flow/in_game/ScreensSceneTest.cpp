@@ -47,13 +47,15 @@ TEST(ScreensScene, EnteringHomeAgainStartsTheWaitAnew) {
 }
 
 TEST(ScreensScene, HomeShowsTheStageNumber) {
-  FlowRun run(FlowRun::Stored(41));
+  // A stored index past the last stage: the home screen names the stage it wraps to.
+  constexpr int kStored = 241;
+  FlowRun run(FlowRun::Stored(kStored));
   run.Frames(12);
   const Ref<Text> label = run.world().Child("App/GameMain/GameMode/GameModeHome").Require<GameHome>().stage_text_;
   ASSERT_TRUE(label);
   const int n = run.world().Child("App/GameMain/GameView").Require<GameView>().GetStage()->GetBuilder()->GetStageNum();
-  ASSERT_LT(n, 41);
-  EXPECT_EQ(label->text(), "STAGE " + std::to_string(41 % n + 1)) << "the stage played, numbered as it is";
+  ASSERT_LT(n, kStored);
+  EXPECT_EQ(label->text(), "STAGE " + std::to_string(kStored % n + 1)) << "the stage played, numbered as it is";
   EXPECT_EQ(GameHome::StageNumber(-5), "1");
   EXPECT_EQ(GameHome::StageNumber(INT32_MAX), "2147483648");
 }
