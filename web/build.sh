@@ -12,7 +12,7 @@ ensure_packages cmake ninja-build ccache nlohmann-json3-dev libglm-dev libstb-de
 export NODE_PATH=/usr/share/nodejs  # Debian's Emscripten finds its JavaScript parser (acorn) there
 export CCACHE_BASEDIR="$PWD"         # cache hits whatever the folder of the checkout
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/WebToolchain.cmake \
-      -DCMAKE_BUILD_TYPE=Release -DVELLURA_TESTS=OFF >/dev/null
+      -DCMAKE_BUILD_TYPE=Release -DCMAKE_UNITY_BUILD=ON -DVELLURA_TESTS=OFF >/dev/null
 cmake --build "$build_dir" --target vellura -j "$(nproc)"
 
 rm -rf "$site"

@@ -116,14 +116,17 @@ int NoPurpleHelicopterTemplate(DataCopy& data) {
   return s;
 }
 
-// The last stage with pre-drawn lines finds no group at its index: the
-// placeholders after it and one before it were never added.
+// The last stage with pre-drawn lines before one without finds no group at its
+// index: the placeholders after it and one before it were never added. The
+// stage after it needs no group, so it still plays.
 int NoPriorsGroupAtTheStageIndex(DataCopy& data) {
-  int s = -1;
-  for (int i = 1; data.Exists(StageFile(i + 1)); ++i) {
+  const auto has_lines = [&](int i) {
     Json stage = data.Read(StageFile(i));
-    if (!Record(stage).at("prior_line_info_").empty()) s = i;
-  }
+    return !Record(stage).at("prior_line_info_").empty();
+  };
+  int s = -1;
+  for (int i = 1; data.Exists(StageFile(i + 1)); ++i)
+    if (has_lines(i) && !has_lines(i + 1)) s = i;
   if (s < 0) throw std::runtime_error("no stage with pre-drawn lines");
   data.Edit(kStageView, [s](Json& j) {
     Json& groups = ChildNamed(ChildNamed(j, "DrawLine"), "Priors").at("children");

@@ -47,8 +47,8 @@ TEST(ScreensScene, EnteringHomeAgainStartsTheWaitAnew) {
 }
 
 TEST(ScreensScene, HomeShowsTheStageNumber) {
-  // A stored index past the last stage: the stage played wraps round.
-  constexpr int kStored = 141;
+  // A stored index past the last stage: the home screen names the stage it wraps to.
+  constexpr int kStored = 241;
   FlowRun run(FlowRun::Stored(kStored));
   run.Frames(12);
   const Ref<Text> label = run.world().Child("App/GameMain/GameMode/GameModeHome").Require<GameHome>().stage_text_;
