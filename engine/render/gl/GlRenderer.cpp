@@ -44,6 +44,7 @@ bool CullsBackFaces(const DrawBatch& batch) {
     case PrimitiveType::kCylinder:
     case PrimitiveType::kCapsule:
     case PrimitiveType::kCone:
+    case PrimitiveType::kCrown:
     case PrimitiveType::kDot: return true;
     default: return false;
   }
