@@ -204,6 +204,28 @@ Mesh Triangle() {
   return m;
 }
 
+// Each face keeps its own corners, so light breaks on every edge: the low-poly look.
+Mesh Crown() {
+  constexpr int kSides = 6;
+  constexpr float kBelt = -0.1f;  // the widest part sits a little low, as on a real crown
+  Mesh m;
+  for (int k = 0; k < kSides; ++k) {
+    const float a0 = glm::two_pi<float>() * static_cast<float>(k) / kSides;
+    const float a1 = glm::two_pi<float>() * static_cast<float>(k + 1) / kSides;
+    const Vector3 p{0.5f * std::cos(a0), kBelt, 0.5f * std::sin(a0)};
+    const Vector3 q{0.5f * std::cos(a1), kBelt, 0.5f * std::sin(a1)};
+    for (const Vector3 apex : {Vector3{0.0f, 0.5f, 0.0f}, Vector3{0.0f, -0.5f, 0.0f}}) {
+      Vector3 normal = vec::Normalized(vec::Cross(q - p, apex - p));
+      if (vec::Dot(normal, (p + q + apex) / 3.0f) < 0.0f) normal = -normal;
+      const int a = AddVertex(m, p, normal, {0.0f, 0.0f});
+      const int b = AddVertex(m, q, normal, {1.0f, 0.0f});
+      const int c = AddVertex(m, apex, normal, {0.5f, 1.0f});
+      AddFacing(m, a, b, c);
+    }
+  }
+  return m;
+}
+
 Mesh Build(PrimitiveType type) {
   switch (type) {
     case PrimitiveType::kBox: return Box();
@@ -216,6 +238,7 @@ Mesh Build(PrimitiveType type) {
     case PrimitiveType::kDot: return Dot();
     case PrimitiveType::kRing: return Ring();
     case PrimitiveType::kTriangle: return Triangle();
+    case PrimitiveType::kCrown: return Crown();
     case PrimitiveType::kNone: break;
   }
   return {};

@@ -7,7 +7,7 @@ namespace vellura {
 namespace {
 
 constexpr std::array<std::string_view, kPrimitiveTypeCount> kPrimitiveNames = {
-    "none", "box", "sphere", "cylinder", "capsule", "plane", "quad", "cone", "dot", "ring", "triangle"};
+    "none", "box", "sphere", "cylinder", "capsule", "plane", "quad", "cone", "dot", "ring", "triangle", "crown"};
 
 }  // namespace
 

@@ -14,6 +14,9 @@
 //   ring     a flat band in x-z facing +y, outer diameter 1, inner 0.7
 //   triangle an equilateral prism, its corners on a circle of diameter 1 in x-z
 //            (one toward +z), from y = -0.5 to 0.5: a symbol laid flat
+//   crown    a faceted tree crown, fitting where a sphere of diameter 1 does: two
+//            six-sided pyramids (apexes at y = -0.5 and +0.5) on a hexagon of
+//            radius 0.5 at y = -0.1 (corners toward +x and -x), each face flat
 // In scene files a primitive is written by its lower-case name ("box").
 #include <cstdint>
 #include <optional>
@@ -32,10 +35,11 @@ enum class PrimitiveType : uint8_t {
   kCone,
   kDot,
   kRing,
-  kTriangle
+  kTriangle,
+  kCrown
 };
 
-inline constexpr int kPrimitiveTypeCount = 11;
+inline constexpr int kPrimitiveTypeCount = 12;
 
 std::string_view PrimitiveTypeName(PrimitiveType type);
 std::optional<PrimitiveType> PrimitiveTypeFromName(std::string_view name);

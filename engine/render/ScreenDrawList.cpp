@@ -28,6 +28,24 @@ void ScreenDrawList::AddQuad(const std::array<Vector2, 4>& corners, const Color&
   const Vector2 uv = font != nullptr ? font->solidUv() : Vector2{0.0f, 0.0f};
   const Color no_outline{color.r, color.g, color.b, 0.0f};
   for (const Vector2& p : corners) vertices_.push_back({p, uv, color, no_outline});
+  ExtendRun("", corners.size());
+}
+
+void ScreenDrawList::AddImage(const Rect& r, const Color& color, std::string_view image) {
+  if (!recording_ || color.a <= 0.0f) return;
+  const Color no_outline{color.r, color.g, color.b, 0.0f};
+  // Pictures are stored top row first: v runs down the quad.
+  vertices_.push_back({{r.x, r.y}, {0.0f, 1.0f}, color, no_outline});
+  vertices_.push_back({{r.x + r.width, r.y}, {1.0f, 1.0f}, color, no_outline});
+  vertices_.push_back({{r.x + r.width, r.y + r.height}, {1.0f, 0.0f}, color, no_outline});
+  vertices_.push_back({{r.x, r.y + r.height}, {0.0f, 0.0f}, color, no_outline});
+  ExtendRun(image, 4);
+}
+
+void ScreenDrawList::ExtendRun(std::string_view image, size_t added) {
+  if (added == 0) return;
+  if (runs_.empty() || runs_.back().image != image) runs_.push_back({std::string(image), vertices_.size() - added, 0});
+  runs_.back().vertexCount += added;
 }
 
 void ScreenDrawList::AddText(std::string_view utf8, const Rect& box, float size, const Color& color,
@@ -42,6 +60,7 @@ void ScreenDrawList::AddText(std::string_view utf8, const Rect& box, float size,
   const Color ring = outline.a > 0.0f ? outline : Color{color.r, color.g, color.b, 0.0f};
   for (const GlyphQuad& q : glyphs_)
     for (const GlyphCorner& c : q.Corners()) vertices_.push_back({c.position, c.uv, color, ring});
+  ExtendRun("", glyphs_.size() * 4);
 }
 
 Vector2 ScreenDrawList::MeasureText(std::string_view utf8, float size) {

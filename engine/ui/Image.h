@@ -1,7 +1,8 @@
 #pragma once
-// A filled rectangle in its colour, or a sprite tinted by it.
+// A filled rectangle in its colour, or a sprite tinted by it: the picture
+// data/images/<sprite>.png, stretched over the rectangle.
 //
-// Scene form: {"type": "Image", "color_": [1, 1, 1, 1], "sprite_": "button_play",
+// Scene form: {"type": "Image", "color_": [1, 1, 1, 1], "sprite_": "retry",
 //              "raycastTarget_": true}     ("sprite_" "" draws a plain quad)
 #include <string>
 

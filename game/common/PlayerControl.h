@@ -2,8 +2,9 @@
 // Marks a button the player can press with a fixed name ("retry", "undo",
 // "settings", ...) for tests, replays and tools. The state dump lists every
 // control that is on screen and pressable right now with its label (the text of
-// its own label, or `label_` for an icon) and its rectangle in screen pixels,
-// bottom-left origin, the same pixels as recorded input.
+// its own label, which an icon keeps drawn clear to name it, or `label_`) and its
+// rectangle in screen pixels, bottom-left origin, the same pixels as recorded
+// input.
 //
 // Scene form: {"type": "PlayerControl", "name_": "retry", "label_": "Retry"}
 #include <string>

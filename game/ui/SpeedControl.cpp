@@ -13,7 +13,7 @@ void SpeedControl::Describe(TypeBuilder<SpeedControl>&) {}
 
 void SpeedControl::Awake() {
   gameObject().Require<Button>().onClick().AddListener([this] { Press(); });
-  if (Ref<GameObject> label = gameObject().Find("Label")) label_ = label->GetComponent<LocalizedText>();
+  labels_ = gameObject().GetComponentsInChildren<LocalizedText>();
 }
 
 void SpeedControl::OnEnable() { Show(); }
@@ -26,7 +26,8 @@ void SpeedControl::Press() {
 }
 
 void SpeedControl::Show() {
-  if (label_) label_->SetArg("n", std::to_string(world().time().Speed()));
+  for (const Ref<LocalizedText>& label : labels_)
+    if (label) label->SetArg("n", std::to_string(world().time().Speed()));
 }
 
 }  // namespace vellura

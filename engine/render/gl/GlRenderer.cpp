@@ -14,6 +14,7 @@
 #include "engine/render/PrimitiveMeshes.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/ScreenDrawList.h"
+#include "engine/render/gl/GlImageTextures.h"
 #include "engine/render/gl/GlMesh.h"
 #include "engine/render/gl/GlProgram.h"
 #include "engine/render/gl/GlShaders.h"
@@ -41,6 +42,7 @@ bool CullsBackFaces(const DrawBatch& batch) {
     case PrimitiveType::kCylinder:
     case PrimitiveType::kCapsule:
     case PrimitiveType::kCone:
+    case PrimitiveType::kCrown:
     case PrimitiveType::kDot: return true;
     default: return false;
   }
@@ -49,13 +51,16 @@ bool CullsBackFaces(const DrawBatch& batch) {
 void SetColor3(GLint location, const Color& c) { glUniform3f(location, c.r, c.g, c.b); }
 
 // The canvases go on top of whatever else this frame put on the 2D layer.
-// Images show as quads in their colour (sprites are not drawn yet); text gets the
-// scene's outline, so it reads over the scene as well as on a panel.
+// Images show their picture tinted by their colour, or a quad in their colour
+// without one; text gets the scene's outline, so it reads over the scene as well
+// as on a panel.
 void AddUserInterface(World& world, ScreenDrawList& layer, const Color& outline) {
   for (const UiDrawItem& item : CollectUiDrawItems(world)) {
     if (item.kind == UiDrawKind::kText) {
       const Color ring{outline.r, outline.g, outline.b, outline.a * item.color.a};
       layer.AddText(item.text, item.rect, item.fontSize, item.color, item.alignment, ring);
+    } else if (!item.sprite.empty()) {
+      layer.AddImage(item.rect, item.color, item.sprite);
     } else {
       layer.AddQuad(item.rect, item.color);
     }
@@ -68,7 +73,8 @@ GlRenderer::GlRenderer()
     : mesh_program_(std::make_unique<GlProgram>("mesh", shaders::kMeshVertex, shaders::kMeshFragment)),
       shadow_program_(std::make_unique<GlProgram>("shadow", shaders::kShadowVertex, shaders::kShadowFragment)),
       atlas_program_(std::make_unique<GlProgram>("atlas", shaders::kAtlasVertex, shaders::kAtlasFragment)),
-      shadow_mask_(std::make_unique<GlShadowMask>()) {
+      shadow_mask_(std::make_unique<GlShadowMask>()),
+      images_(std::make_unique<GlImageTextures>()) {
   for (int i = 0; i < kPrimitiveTypeCount; ++i) {
     const Mesh& mesh = PrimitiveMesh(static_cast<PrimitiveType>(i));
     if (mesh.triangles.empty()) {
@@ -153,9 +159,7 @@ void GlRenderer::Render(World& world, int width, int height) {
 
   glDisable(GL_DEPTH_TEST);
   const glm::mat4 pixels = glm::ortho(0.0f, static_cast<float>(width), 0.0f, static_cast<float>(height), -1.0f, 1.0f);
-  const std::vector<ScreenVertex>& quads = layer.vertices();
-  DrawAtlasQuads(quads.data(), quads.size(), sizeof(ScreenVertex), 2, offsetof(ScreenVertex, uv),
-                 offsetof(ScreenVertex, color), offsetof(ScreenVertex, outline), pixels);
+  DrawScreenLayer(layer, world.options().data_dir, pixels);
   DropUnusedMeshes();
   stats_.submitMs = MillisecondsSince(submit);
 }
@@ -234,7 +238,8 @@ void GlRenderer::DrawCamera(const CameraView& view, const RenderSettings& settin
   glDisable(GL_DEPTH_TEST);
   const std::vector<WorldTextVertex>& text = list_.textVertices();
   DrawAtlasQuads(text.data(), text.size(), sizeof(WorldTextVertex), 3, offsetof(WorldTextVertex, uv),
-                 offsetof(WorldTextVertex, color), offsetof(WorldTextVertex, outline), view_projection_);
+                 offsetof(WorldTextVertex, color), offsetof(WorldTextVertex, outline), view_projection_, atlas_texture_,
+                 false);
   glDepthMask(GL_TRUE);
 }
 
@@ -303,16 +308,29 @@ void GlRenderer::DrawBatches(bool transparent) {
   glBindVertexArray(0);
 }
 
+// One call per run: text and plain quads sample the atlas, each picture its own texture.
+void GlRenderer::DrawScreenLayer(const ScreenDrawList& layer, const std::string& data_dir, const glm::mat4& pixels) {
+  const ScreenVertex* vertices = layer.vertices().data();
+  for (const ScreenRun& run : layer.runs()) {
+    const bool picture = !run.image.empty();
+    const GLuint texture = picture ? images_->TextureFor(run.image, data_dir, *log_) : atlas_texture_;
+    DrawAtlasQuads(vertices + run.firstVertex, run.vertexCount, sizeof(ScreenVertex), 2, offsetof(ScreenVertex, uv),
+                   offsetof(ScreenVertex, color), offsetof(ScreenVertex, outline), pixels, texture, picture);
+  }
+}
+
 void GlRenderer::DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size, size_t uv_offset,
-                                size_t color_offset, size_t outline_offset, const glm::mat4& transform) {
+                                size_t color_offset, size_t outline_offset, const glm::mat4& transform, GLuint texture,
+                                bool picture) {
   const size_t quads = count / 4;
   if (quads == 0) return;
   EnsureQuadIndices(quads);
   atlas_program_->Use();
   glUniformMatrix4fv(atlas_program_->Uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
   glUniform1i(atlas_program_->Uniform("u_atlas"), shaders::kAtlasUnit);
+  glUniform1i(atlas_program_->Uniform("u_picture"), picture ? 1 : 0);
   glActiveTexture(GL_TEXTURE0 + shaders::kAtlasUnit);
-  glBindTexture(GL_TEXTURE_2D, atlas_texture_);
+  glBindTexture(GL_TEXTURE_2D, texture);
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

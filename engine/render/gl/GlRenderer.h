@@ -5,7 +5,7 @@
 // them) — and the 2D
 // layer (with the user interface's canvases added to it) goes on top. Each batch
 // is one instanced call, and once more into the shadow mask if it casts shadows;
-// the whole 2D layer is one call.
+// the 2D layer is one call per run of one texture (the font's atlas or a picture).
 //
 // Needs a current GL context for its whole life.
 #include <chrono>
@@ -25,9 +25,11 @@ namespace vellura {
 class Camera;
 class Font;
 class GlMesh;
+class GlImageTextures;
 class GlProgram;
 class GlShadowMask;
 class Log;
+class ScreenDrawList;
 class World;
 struct CameraView;
 struct RenderSettings;
@@ -87,8 +89,10 @@ class GlRenderer {
                   const Target& target);
   bool DrawShadowMask(const RenderSettings& settings, const Target& target);
   void DrawBatches(bool transparent);
+  void DrawScreenLayer(const ScreenDrawList& layer, const std::string& data_dir, const glm::mat4& pixels);
   void DrawAtlasQuads(const void* vertices, size_t count, size_t stride, int position_size, size_t uv_offset,
-                      size_t color_offset, size_t outline_offset, const glm::mat4& transform);
+                      size_t color_offset, size_t outline_offset, const glm::mat4& transform, GLuint texture,
+                      bool picture);
   const GlMesh* MeshFor(const DrawBatch& batch);
   void UpdateAtlas(Font* font);
   void EnsureQuadIndices(size_t quads);
@@ -98,6 +102,7 @@ class GlRenderer {
   std::unique_ptr<GlProgram> shadow_program_;
   std::unique_ptr<GlProgram> atlas_program_;
   std::unique_ptr<GlShadowMask> shadow_mask_;
+  std::unique_ptr<GlImageTextures> images_;
   std::vector<std::unique_ptr<GlMesh>> primitives_;
   std::unordered_map<const Mesh*, CachedMesh> meshes_;
   std::vector<InstanceBuffer> instance_buffers_;  // one per batch

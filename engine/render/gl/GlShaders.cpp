@@ -126,11 +126,16 @@ void main() {
 const char* const kAtlasFragment = R"(#version 300 es
 precision mediump float;
 uniform sampler2D u_atlas;
+uniform bool u_picture;  // the texture is an RGBA picture, not the font's distances
 in vec2 v_uv;
 in vec4 v_color;
 in vec4 v_outline;
 out vec4 o_color;
 void main() {
+  if (u_picture) {
+    o_color = texture(u_atlas, v_uv) * v_color;
+    return;
+  }
   // Distance 0.5 is the letter's edge, 0.28 the outline's (about two atlas texels
   // out); both are smoothed over about one pixel.
   float d = texture(u_atlas, v_uv).r;

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/core/SceneLoader.h"
 #include "engine/core/World.h"
@@ -26,6 +27,9 @@
 #define STB_IMAGE_STATIC
 #define STB_IMAGE_IMPLEMENTATION
 #include <stb/stb_image.h>
+#define STB_IMAGE_WRITE_STATIC
+#define STB_IMAGE_WRITE_IMPLEMENTATION
+#include <stb/stb_image_write.h>
 
 namespace vellura::test {
 namespace {
@@ -357,6 +361,53 @@ TEST_F(GlRenderTest, CanvasesDrawOverTheScene) {
   EXPECT_GT(img.Count(kWidth / 8, kHeight / 12, kWidth * 3 / 8, kHeight * 2 / 12, white), 300) << "its text";
   EXPECT_TRUE(Looks(img.At(20, 20), {0, 1, 0, 1})) << "the later sibling draws on top";
   EXPECT_TRUE(Looks(img.At(kWidth * 0.75f, 20), kGround)) << "outside the panel the scene shows";
+}
+
+// A picture shows its texels tinted by the image's colour; one that is missing or
+// damaged is reported once and shows as a plain quad in its colour.
+TEST_F(GlRenderTest, PicturesShowTheirTexelsAndABadOneAPlainQuad) {
+  const std::string data = TempDir("pictures");
+  std::filesystem::create_directories(data + "/images");
+  // Left half red, right half clear; rows top first.
+  std::vector<uint8_t> rgba;
+  for (int y = 0; y < 8; ++y)
+    for (int x = 0; x < 8; ++x) rgba.insert(rgba.end(), {255, 0, 0, static_cast<uint8_t>(x < 4 ? 255 : 0)});
+  stbi_write_png((data + "/images/half.png").c_str(), 8, 8, 4, rgba.data(), 8 * 4);
+  std::ofstream(data + "/images/broken.png") << "not a picture";
+  WorldOptions options;
+  options.echo_log = false;
+  options.data_dir = data;
+  world = std::make_unique<World>(options);
+  world->screen().SetSize(kWidth, kHeight);
+  world->Get<ScreenDrawList>().SetRecording(true);
+  RegisterUiComponents();
+  SceneLoader::LoadText(*world, R"({"objects": [{"name": "UI", "components": [{"type": "Canvas"}], "children": [
+      {"name": "Back", "components": [
+         {"type": "RectTransform", "anchorMin_": [0, 0], "anchorMax_": [1, 1], "sizeDelta_": [0, 0]},
+         {"type": "Image", "color_": [0, 0, 1, 1]}]},
+      {"name": "Half", "components": [
+         {"type": "RectTransform", "anchorMin_": [0, 0.5], "anchorMax_": [1, 1], "sizeDelta_": [0, 0]},
+         {"type": "Image", "color_": [1, 1, 0, 1], "sprite_": "half"}]},
+      {"name": "Broken", "components": [
+         {"type": "RectTransform", "anchorMin_": [0, 0], "anchorMax_": [0.5, 0.25], "sizeDelta_": [0, 0]},
+         {"type": "Image", "color_": [0, 1, 0, 1], "sprite_": "broken"}]},
+      {"name": "Missing", "components": [
+         {"type": "RectTransform", "anchorMin_": [0.5, 0], "anchorMax_": [1, 0.25], "sizeDelta_": [0, 0]},
+         {"type": "Image", "color_": [1, 1, 1, 1], "sprite_": "missing"}]}]}]})",
+                        "ui.json", ".");
+  const Image img = Render(3);
+  EXPECT_TRUE(Looks(img.At(kWidth * 0.25f, kHeight * 0.75f), {1, 0, 0, 1})) << "red tinted yellow stays red";
+  EXPECT_TRUE(Looks(img.At(kWidth * 0.75f, kHeight * 0.75f), {0, 0, 1, 1})) << "clear texels show what is behind";
+  EXPECT_TRUE(Looks(img.At(kWidth * 0.25f, kHeight * 0.1f), {0, 1, 0, 1})) << "a damaged picture: its colour";
+  const Pixel missing = img.At(kWidth * 0.75f, kHeight * 0.1f);
+  EXPECT_GT(missing.Brightness(), 3 * 240) << "a missing picture: its colour";
+  int reports = 0;
+  for (const LogLine& line : world->log().lines()) {
+    const bool broken = line.text.find("broken.png") != std::string::npos;
+    const bool absent = line.text.find("missing.png") != std::string::npos;
+    reports += broken || absent ? 1 : 0;
+  }
+  EXPECT_EQ(reports, 2) << "one line for each bad picture, over three frames";
 }
 
 // The path behind `vellura --screenshot FILE --frames N`.

@@ -75,7 +75,9 @@ INSTANTIATE_TEST_SUITE_P(
                       Shape{PrimitiveType::kDot, 0.0589f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.25f, 0.5f}},
                       Shape{PrimitiveType::kRing, 0.0f, {-0.5f, 0.0f, -0.5f}, {0.5f, 0.0f, 0.5f}},
                       // Side 0.5 * sqrt(3), height 1; one corner on +z, the opposite side at z -0.25.
-                      Shape{PrimitiveType::kTriangle, 0.3248f, {-0.4330f, -0.5f, -0.25f}, {0.4330f, 0.5f, 0.5f}}),
+                      Shape{PrimitiveType::kTriangle, 0.3248f, {-0.4330f, -0.5f, -0.25f}, {0.4330f, 0.5f, 0.5f}},
+                      // A hexagon of area 3 sqrt(3) / 8 under pyramids of height 1 together.
+                      Shape{PrimitiveType::kCrown, 0.2165f, {-0.5f, -0.5f, -0.4330f}, {0.5f, 0.5f, 0.4330f}}),
     [](const auto& info) { return std::string(PrimitiveTypeName(info.param.type)); });
 
 TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
@@ -88,6 +90,18 @@ TEST(PrimitiveMesh, FlatShapesFaceTheirDocumentedWay) {
 }
 
 // A drawn line is thousands of dots: each must cost a small fraction of a sphere.
+// A tree's crown shows its facets: twelve flat faces, each lit as one.
+TEST(PrimitiveMesh, TheCrownIsFaceted) {
+  const Mesh& m = PrimitiveMesh(PrimitiveType::kCrown);
+  ASSERT_EQ(m.triangles.size(), 12u * 3u);
+  for (size_t i = 0; i < m.triangles.size(); i += 3) {
+    const Vector3& a = m.vertices[m.triangles[i]];
+    const Vector3 face =
+        vec::Normalized(vec::Cross(m.vertices[m.triangles[i + 1]] - a, m.vertices[m.triangles[i + 2]] - a));
+    for (int k = 0; k < 3; ++k) EXPECT_NEAR(vec::Dot(m.normals[m.triangles[i + k]], face), 1.0f, 1e-5f) << i / 3;
+  }
+}
+
 TEST(PrimitiveMesh, TheDotIsCheapToDrawByTheThousand) {
   const size_t dot = PrimitiveMesh(PrimitiveType::kDot).triangles.size() / 3;
   const size_t sphere = PrimitiveMesh(PrimitiveType::kSphere).triangles.size() / 3;

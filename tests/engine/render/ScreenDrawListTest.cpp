@@ -59,8 +59,43 @@ TEST_F(ScreenDrawListTest, AlignsTextInItsBox) {
 TEST_F(ScreenDrawListTest, EmptiesWhenTheNextFrameBegins) {
   Layer().SetRecording(true);
   Layer().AddQuad(Rect{0, 0, 10, 10}, {1, 1, 1, 1});
+  Layer().AddImage(Rect{0, 0, 10, 10}, {1, 1, 1, 1}, "icon");
   world->Frame(1.0 / 60.0);
   EXPECT_TRUE(Layer().vertices().empty());
+  EXPECT_TRUE(Layer().runs().empty());
+}
+
+// Pictures break the layer into runs of one texture each, in drawing order; a
+// picture's quad spans the whole picture, its top row at the top.
+TEST_F(ScreenDrawListTest, PicturesSplitTheLayerIntoRunsOfOneTexture) {
+  Layer().SetRecording(true);
+  Layer().AddQuad(Rect{0, 0, 5, 5}, {0, 0, 0, 1});
+  Layer().AddImage(Rect{10, 20, 30, 40}, {1, 1, 1, 0.5f}, "undo");
+  Layer().AddImage(Rect{50, 20, 30, 40}, {1, 1, 1, 1}, "undo");
+  Layer().AddImage(Rect{0, 0, 5, 5}, {1, 1, 1, 0}, "hidden");  // invisible: dropped
+  Layer().AddText("OK", Rect{0, 0, 100, 40}, 20, {1, 1, 1, 1}, TextAnchor::kMiddleCenter);
+  Layer().AddImage(Rect{0, 0, 5, 5}, {1, 1, 1, 1}, "retry");
+  struct Expected {
+    const char* image;
+    size_t first, count;
+  };
+  const Expected expected[] = {{"", 0, 4}, {"undo", 4, 8}, {"", 12, 8}, {"retry", 20, 4}};
+  const auto& runs = Layer().runs();
+  ASSERT_EQ(runs.size(), std::size(expected));
+  for (size_t i = 0; i < runs.size(); ++i) {
+    EXPECT_EQ(runs[i].image, expected[i].image) << "run " << i;
+    EXPECT_EQ(runs[i].firstVertex, expected[i].first) << "run " << i;
+    EXPECT_EQ(runs[i].vertexCount, expected[i].count) << "run " << i;
+  }
+  EXPECT_EQ(Layer().vertices().size(), 24u);
+  const ScreenVertex* undo = &Layer().vertices()[4];
+  const Vector2 corners[] = {{10, 20}, {40, 20}, {40, 60}, {10, 60}};
+  const Vector2 uvs[] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(undo[i].position, corners[i]) << "corner " << i;
+    EXPECT_EQ(undo[i].uv, uvs[i]) << "corner " << i;
+    EXPECT_FLOAT_EQ(undo[i].color.a, 0.5f);
+  }
 }
 
 }  // namespace

@@ -12,12 +12,14 @@
 
 namespace vellura::test {
 
-ProgressRun::ProgressRun(const std::string& store) : save_dir_(TempDir("progress")) {
+ProgressRun::ProgressRun(const std::string& store, int width, int height) : save_dir_(TempDir("progress")) {
   if (!store.empty()) std::ofstream(std::filesystem::path(save_dir_) / "store.json") << store;
   SessionOptions options;
   options.data_dir = DataDir();
   options.save_dir = save_dir_;
   options.echo_log = false;
+  options.screen_width = width;
+  options.screen_height = height;
   session_ = std::make_unique<GameSession>(options);
 }
 

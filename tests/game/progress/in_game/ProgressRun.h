@@ -16,7 +16,7 @@ namespace vellura::test {
 class ProgressRun {
  public:
   // `store` (a store file's text) is written before the start when not empty.
-  explicit ProgressRun(const std::string& store = "");
+  explicit ProgressRun(const std::string& store = "", int width = 1080, int height = 1920);
 
   World& world() { return session_->world(); }
   const std::string& save_dir() const { return save_dir_; }
