@@ -35,9 +35,11 @@ Json BodyPixels(const HelicopterAction* heli, const Ref<Camera>& camera) {
   return body ? Pixels(camera, body->transform().position()) : Json(nullptr);
 }
 
-// Where a person's figure is drawn, above the ground it stands on.
+// Where a waiting person's figure is drawn, above the ground it stands on; null
+// once picked up, when its animations carry it off at their own pace.
 Json FigurePixels(const CharacterAction* person, const Ref<Camera>& camera) {
-  const Ref<GameObject> figure = person != nullptr ? person->gameObject().Find("Model/Body") : nullptr;
+  if (person == nullptr || person->IsRescue()) return nullptr;
+  const Ref<GameObject> figure = person->gameObject().Find("Model/Body");
   return figure ? Pixels(camera, figure->transform().position()) : Json(nullptr);
 }
 
