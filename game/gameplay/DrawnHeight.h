@@ -35,7 +35,7 @@ class DrawnHeight : public Component {
 
  private:
   Vector3 own_{0.0f, 0.0f, 0.0f};  // local place as the scene or an animation set it
-  std::optional<Vector3> drawn_;    // local place this component last set
+  std::optional<Vector3> drawn_;   // local place this component last set
 };
 
 }  // namespace vellura
