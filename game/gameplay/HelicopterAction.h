@@ -58,6 +58,9 @@ class HelicopterAction : public ColoredAction {
   const char* RoutineName() const;
   // Done with flying: hovering over its person, or wrecked.
   bool Settled() const { return update_func_ == &HelicopterAction::Inert; }
+  // Where the body is drawn, which is lower than the helicopter flies: its
+  // drawing compresses the climb (DrawnHeight). Null before Init.
+  Ref<GameObject> DrawnBody() const { return tilt_; }
 
   void OnEnable() override;
   void FixedUpdate() override;

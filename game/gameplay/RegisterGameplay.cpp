@@ -5,6 +5,7 @@
 #include "game/gameplay/CharacterAction.h"
 #include "game/gameplay/CharacterControll.h"
 #include "game/gameplay/DrawLine.h"
+#include "game/gameplay/DrawnHeight.h"
 #include "game/gameplay/GateHazard.h"
 #include "game/gameplay/Hazard.h"
 #include "game/gameplay/HelicopterAction.h"
@@ -38,6 +39,7 @@ void RegisterGameplayComponents() {
   r.Add<HintGuide>("HintGuide");
   r.Add<TutorialHand>("TutorialHand");
   r.Add<Spotlit>("Spotlit");
+  r.Add<DrawnHeight>("DrawnHeight");
 }
 
 }  // namespace vellura

@@ -13,6 +13,9 @@ namespace vellura {
 
 using Json = nlohmann::json;
 
+// The top of the drawing surface, where lines lie and presses land.
+constexpr float kGroundHeight = 0.0f;
+
 void ScreenRects::Bounds::Add(const Vector2& pixel) {
   min_ = empty_ ? pixel : glm::min(min_, pixel);
   max_ = empty_ ? pixel : glm::max(max_, pixel);
@@ -31,9 +34,9 @@ Vector2 ScreenRects::Pixel(const Vector3& world) const {
 
 void ScreenRects::AddCollider(const Collider& collider, Bounds& bounds) const {
   const ColliderShape shape = collider.WorldShape();
-  for (int corner = 0; corner < 8; ++corner)
-    bounds.Add(Pixel({(corner & 1) != 0 ? shape.max.x : shape.min.x, (corner & 2) != 0 ? shape.max.y : shape.min.y,
-                      (corner & 4) != 0 ? shape.max.z : shape.min.z}));
+  for (int corner = 0; corner < 4; ++corner)
+    bounds.Add(Pixel(
+        {(corner & 1) != 0 ? shape.max.x : shape.min.x, kGroundHeight, (corner & 2) != 0 ? shape.max.z : shape.min.z}));
 }
 
 Json ScreenRects::OfCollider(const GameObject& object) const {

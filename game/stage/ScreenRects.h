@@ -2,7 +2,10 @@
 // Where the things of a stage show on screen, for the checks that a stage reads
 // on every screen shape: rectangles [x, y, w, h] in screen pixels, bottom-left
 // origin, the same pixels as the controls in the state dump. A collider gives the
-// place a helicopter would touch; a label gives the letters as the font lays them.
+// ground it covers, where a line would meet it, as the camera shows the ground:
+// the camera looks down at an angle, and a tower's height drawn over the field
+// behind it is no overlap on the field. A label gives the letters as the font
+// lays them.
 #include <nlohmann/json.hpp>
 
 #include "engine/math/Vector.h"
@@ -18,7 +21,7 @@ class ScreenRects {
  public:
   ScreenRects(const Camera& camera, Font* font) : camera_(camera), font_(font) {}
 
-  // The bounds of the collider's world box; null without one.
+  // The bounds of the ground under the collider's world box; null without one.
   nlohmann::json OfCollider(const GameObject& object) const;
   // The bounds of every live collider on and below `object` together; null without one.
   nlohmann::json OfColliders(const GameObject& object) const;

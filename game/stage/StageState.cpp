@@ -29,6 +29,20 @@ Json Pixels(const Ref<Camera>& camera, const Vector3& world) {
   return Json::array({p.x, p.y});
 }
 
+// Where the helicopter's body is drawn: the place a press selects it.
+Json BodyPixels(const HelicopterAction* heli, const Ref<Camera>& camera) {
+  const Ref<GameObject> body = heli != nullptr ? heli->DrawnBody() : nullptr;
+  return body ? Pixels(camera, body->transform().position()) : Json(nullptr);
+}
+
+// Where a waiting person's figure is drawn, above the ground it stands on; null
+// once picked up, when its animations carry it off at their own pace.
+Json FigurePixels(const CharacterAction* person, const Ref<Camera>& camera) {
+  if (person == nullptr || person->IsRescue()) return nullptr;
+  const Ref<GameObject> figure = person->gameObject().Find("Model/Body");
+  return figure ? Pixels(camera, figure->transform().position()) : Json(nullptr);
+}
+
 Json RectOf(const ScreenRects* rects, const GameObject* object) {
   return rects != nullptr && object != nullptr ? rects->OfCollider(*object) : Json(nullptr);
 }
@@ -41,6 +55,7 @@ Json Helicopters(const GameView& view, const Ref<Camera>& camera, const ScreenRe
     out.push_back({{"color", info->type},
                    {"position", heli != nullptr ? ToJson(heli->transform().position()) : Json(nullptr)},
                    {"waiting_screen", Pixels(camera, info->start_pos_)},
+                   {"body_screen", BodyPixels(heli, camera)},
                    {"routine", heli != nullptr ? heli->RoutineName() : "Destroyed"},
                    {"line_points", line ? line->childCount() : 0},
                    {"failed", view.GetHelicopter()->FailedHelicopter() == info},
@@ -58,6 +73,7 @@ Json People(const GameView& view, const Ref<Camera>& camera, const ScreenRects* 
         {{"color", info->type},
          {"position", ToJson(position)},
          {"screen", Pixels(camera, position)},
+         {"body_screen", FigurePixels(person, camera)},
          {"rescued", person != nullptr && person->IsRescue()},
          {"target", person != nullptr && person->IsTarget()},
          {"rect", RectOf(rects, person != nullptr ? &person->gameObject() : nullptr)},

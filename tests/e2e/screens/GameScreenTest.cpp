@@ -174,7 +174,7 @@ class GameScreenTest : public ::testing::Test {
     }
     for (const auto& person : state_.at("people")) {
       const int colour = person.at("color").get<int>();
-      const auto& at = person.at("screen");
+      const auto& at = person.at("body_screen");  // the figure stands above its ground point
       present.insert(colour);
       EXPECT_GE(picture.CountNear(at[0].get<float>(), at[1].get<float>(), 10, colour), 15)
           << kNames[colour] << " person at " << at.dump();
