@@ -33,7 +33,6 @@ namespace fs = std::filesystem;
 
 constexpr int kFlightFrames = 3600;   // a minute of flight is far more than any stage needs
 constexpr float kPointerStep = 0.2f;  // world units the finger moves per frame
-constexpr float kAbove = 1000.0f;     // where the ray that finds the drawing surface starts
 
 }  // namespace
 
@@ -111,18 +110,7 @@ const std::vector<StagePlay::Stroke>& StagePlay::Solution() {
   return solution;
 }
 
-Vector2 StagePlay::Pixel(const Vector2& ground) {
-  const DrawLine& draw = *View().GetDrawLine();
-  RaycastHit hit;
-  const Ray down{{ground.x, kAbove, ground.y}, {0.0f, -1.0f, 0.0f}};
-  if (!Physics::Raycast(world(), down, 2.0f * kAbove, Physics::LayerMask(draw.line_layer_), hit))
-    throw EngineError("waypoint " + Describe(ground) + " is off the drawing surface");
-  const Vector3 p = View().GetCamera()->GetMainCamera()->WorldToScreenPoint(hit.point);
-  const Screen& screen = world().screen();
-  if (p.x <= 0.0f || p.y <= 0.0f || p.x >= static_cast<float>(screen.width) || p.y >= static_cast<float>(screen.height))
-    throw EngineError("waypoint " + Describe(ground) + " is off the screen");
-  return {p.x, p.y};
-}
+Vector2 StagePlay::Pixel(const Vector2& ground) { return GroundPixel(View(), ground); }
 
 void StagePlay::Draw(const Stroke& stroke) {
   DrawStroke(
@@ -176,10 +164,6 @@ std::string StagePlay::Diagnosis() {
   return s.str();
 }
 
-std::string StagePlay::Describe(const Vector2& ground) {
-  std::ostringstream s;
-  s << "[" << ground.x << ", " << ground.y << "]";
-  return s.str();
-}
+std::string StagePlay::Describe(const Vector2& ground) { return DescribeGround(ground); }
 
 }  // namespace vellura

@@ -125,12 +125,7 @@ void HeadlessPlayer::StartOnMenu(int stage) {
   Tap(grid + "GameStartButton");
 }
 
-Vector2 HeadlessPlayer::Pixel(const Vector2& ground) {
-  const Ref<Camera> camera = Camera::Main(world());
-  if (!camera) throw std::runtime_error("no main camera");
-  const Vector3 p = camera->WorldToScreenPoint({ground.x, 0.0f, ground.y});
-  return {p.x, p.y};
-}
+Vector2 HeadlessPlayer::Pixel(const Vector2& ground) { return GroundPixel(View(), ground); }
 
 void HeadlessPlayer::Draw(const GroundStroke& stroke) {
   DrawStroke(
