@@ -96,8 +96,8 @@ TEST_P(TouchTargets, EveryControlIsAFingertipWide) {
     ASSERT_TRUE(play.RunUntil([&] { return play.Mode() == GameMode::STATE::PLAY; }, 60));
     Look(DumpState(play.world()), "the flight");
   }
-  for (const char* control : {"settings", "stages", "music", "effects", "language", "close", "stage_1", "undo",
-                              "speed", "retry"})
+  for (const char* control :
+       {"settings", "stages", "music", "effects", "language", "close", "stage_1", "undo", "speed", "retry"})
     EXPECT_EQ(seen_.count(control), 1u) << control << " never showed";
 }
 
