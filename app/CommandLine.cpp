@@ -35,11 +35,12 @@ const char* CommandLine::Usage() {
          "       vellura --screenshot FILE --frames N [--input FILE] [--screen WxH] ...\n"
          "       vellura --headless [--data DIR] [--save-dir DIR] [--screen WxH] [--frames N]\n"
          "               [--input FILE] [--dump-state FILE] [--log FILE] [--validate-stages] [--developer]\n"
-         "               [--lang en|ja]\n"
+         "               [--lang en|ja] [--stage-sample N]\n"
          "       vellura --headless --lay-out-sheet NAME [--frames N] ...   (prints the map sheet laid out)\n"
          "       vellura --help | --version\n"
          "  --lang shows the game in English or Japanese for this run only; without it the\n"
-         "  game speaks the player's chosen language, else the system's (LC_ALL, LC_MESSAGES, LANG).\n";
+         "  game speaks the player's chosen language, else the system's (LC_ALL, LC_MESSAGES, LANG).\n"
+         "  --stage-sample N has --validate-stages play stages 1, N+1, 2N+1, ... only.\n";
 }
 
 CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
@@ -60,6 +61,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else if (a == "--help" || a == "-h") c.help = true;
     else if (a == "--version") c.version = true;
     else if (a == "--validate-stages") c.validate_stages = true;
+    else if (a == "--stage-sample") c.stage_sample = ParsePositive(a, value());
     else if (a == "--developer") c.developer_menu = true;
     else if (a == "--data") c.data_dir = path();
     else if (a == "--save-dir") c.save_dir = path();
@@ -76,6 +78,7 @@ CommandLine CommandLine::Parse(const std::vector<std::string>& args) {
     else throw std::invalid_argument("unknown argument '" + a + "'");
   }
   if (!c.headless && !c.lay_out_sheet.empty()) throw std::invalid_argument("--lay-out-sheet needs --headless");
+  if (c.stage_sample != 1 && !c.validate_stages) throw std::invalid_argument("--stage-sample needs --validate-stages");
   if (c.headless && !c.record_file.empty()) throw std::invalid_argument("--record needs a window, not --headless");
   if (c.headless && !c.screenshot_file.empty())
     throw std::invalid_argument("--screenshot renders in a window; leave out --headless");

@@ -12,6 +12,7 @@ struct CommandLine {
   bool help = false;
   bool version = false;
   bool validate_stages = false;
+  int stage_sample = 1;  // --stage-sample N: the validator plays every Nth stage from the first
   bool developer_menu = false;
   std::string data_dir;
   std::string save_dir;

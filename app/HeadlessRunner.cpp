@@ -52,7 +52,7 @@ int HeadlessRunner::Run(const CommandLine& c) {
   if (!std::filesystem::is_directory(options.data_dir)) return Fail(options.data_dir + ": no such data folder");
   if (c.validate_stages) {
     try {
-      return StageValidator(options).Run(std::cout);
+      return StageValidator(options, c.stage_sample).Run(std::cout);
     } catch (const std::exception& e) {
       return Fail(e.what());
     }

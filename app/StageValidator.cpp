@@ -83,9 +83,10 @@ void StageValidator::PlayStraight(Result& r) {
 int StageValidator::Run(std::ostream& out) {
   const int count = StageCount();
   out << "stage  result   frames   wait  straight\n";
-  int cleared = 0;
+  int cleared = 0, played = 0;
   std::vector<double> waits;
-  for (int stage = 0; stage < count; ++stage) {
+  for (int stage = 0; stage < count; stage += sample_) {
+    ++played;
     Result r = Validate(stage);
     PlayStraight(r);
     out << std::setw(5) << r.stage << "  " << std::left << std::setw(7) << r.result << std::right << std::setw(8)
@@ -103,8 +104,10 @@ int StageValidator::Run(std::ostream& out) {
   }
   out << "median wait from last stroke to success: " << std::fixed << std::setprecision(1) << Median(waits) << " s\n"
       << std::defaultfloat;
-  out << cleared << " of " << count << " stages cleared\n";
-  return cleared == count && count > 0 ? 0 : 1;
+  out << cleared << " of " << played << " stages cleared";
+  if (sample_ > 1) out << " (one in " << sample_ << " of " << count << ")";
+  out << '\n';
+  return cleared == played && played > 0 ? 0 : 1;
 }
 
 double StageValidator::Median(std::vector<double> values) {

@@ -35,9 +35,11 @@ class StageValidator {
   };
 
   // `options` give the data folder and the screen; save folder and log are the validator's own.
-  explicit StageValidator(SessionOptions options) : options_(std::move(options)) {}
+  // `sample` above 1 plays every sample-th stage from the first only (a quick run).
+  explicit StageValidator(SessionOptions options, int sample = 1) : options_(std::move(options)), sample_(sample) {}
 
-  // Validates every stage, prints the table and returns the exit code (0: all cleared).
+  // Validates every stage (or the sample), prints the table and returns the exit
+  // code (0: all cleared).
   int Run(std::ostream& out);
   Result Validate(int stage);
   // Plays the stage again with StagePlay::StraightStrokes and fills `straight`
@@ -50,6 +52,7 @@ class StageValidator {
 
  private:
   SessionOptions options_;
+  int sample_;
 };
 
 }  // namespace vellura

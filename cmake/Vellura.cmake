@@ -57,6 +57,9 @@ function(vellura_test name)
     message(FATAL_ERROR "vellura_test(${name}): no test sources in ${T_DIR}")
   endif()
   add_executable(${name} ${sources})
+  # A unity build (tools/release-build.sh, the sanitized and browser builds) merges
+  # the libraries' sources; each test file keeps its own helpers, so tests build apart.
+  set_target_properties(${name} PROPERTIES UNITY_BUILD OFF)
   target_link_libraries(${name} PRIVATE ${T_DEPS} vellura_test_support GTest::gtest_main GTest::gmock)
   set(properties ENVIRONMENT "VELLURA_DATA=${PROJECT_SOURCE_DIR}/data")
   if(T_GL)

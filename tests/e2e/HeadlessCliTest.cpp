@@ -83,6 +83,8 @@ TEST(HeadlessCliTest, BadRequestsFailClearlyAndLeaveTheStoreUntouched) {
       {"--headless --screen 1080", "--screen needs WIDTHxHEIGHT"},
       {"--headless --wat", "unknown argument '--wat'"},
       {"--headless --lang fr", "--lang needs en or ja, not 'fr'"},
+      {"--headless --stage-sample 3", "--stage-sample needs --validate-stages"},
+      {"--headless --validate-stages --stage-sample 0", "--stage-sample needs a positive whole number"},
       {"--headless --lang JA", "--lang needs en or ja, not 'JA'"},
       {"--headless --safe-area 0,0,1080", "--safe-area needs X,Y,W,H in pixels"},
       {"--headless --input " + dir + "/missing.jsonl", "missing.jsonl: cannot be read"},

@@ -293,6 +293,18 @@ TEST(StageValidation, EachStageTellsTheWaitFromItsLastStrokeToSuccessAndTheRunIt
   EXPECT_EQ(lines[5], "3 of 3 stages cleared");
 }
 
+// A quick run plays the first stage and every Nth after it, and says it sampled.
+TEST(StageValidation, ASampleRunPlaysEveryNthStageFromTheFirst) {
+  const std::string dir = TempDir("e2e_validate_sample");
+  const CliResult r = RunVellura("--headless --validate-stages --stage-sample 2 --data " + DataWithStages(dir, 3));
+  ASSERT_EQ(r.exit_code, 0) << r.output;
+  const std::vector<std::string> lines = Lines(r.output);
+  ASSERT_EQ(lines.size(), 5u) << r.output;
+  EXPECT_TRUE(lines[1].starts_with("    0  cleared")) << lines[1];
+  EXPECT_TRUE(lines[2].starts_with("    2  cleared")) << lines[2];
+  EXPECT_EQ(lines[4], "2 of 2 stages cleared (one in 2 of 3)");
+}
+
 TEST(StageValidation, EachStageTellsHowManyHelicoptersStraightStrokesBringHome) {
   const std::string dir = TempDir("e2e_validate_straight");
   const std::string data = DataWithStages(dir, 2);
