@@ -59,3 +59,9 @@ icon stages -stroke none \
 icon hint -stroke none -draw "circle 384,320 384,150" \
   -draw "polygon 300,420 468,420 440,510 328,510" \
   -draw "roundrectangle 320,530 448,570 16,16" -draw "roundrectangle 336,590 432,630 16,16"
+
+# The stars of a cleared stage: a white five-pointed star with no plate, tinted
+# by its image's colour (gold when won, grey when not).
+"$convert" -size ${big}x${big} xc:none -fill "$ink" -stroke none \
+  -draw "polygon 384,40 471,280 726,289 525,446 596,691 384,548 172,691 243,446 42,289 297,280" \
+  -resize ${size}x${size} -strip -define png:exclude-chunks=date,time "PNG32:$out/star.png"
