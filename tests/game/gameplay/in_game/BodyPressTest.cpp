@@ -12,6 +12,7 @@
 
 #include "app/StagePlay.h"
 #include "app/StateDump.h"
+#include "tests/support/TestSession.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -30,13 +31,7 @@ constexpr int kFiveInARow = 27;    // five helicopters three units apart, the cl
 constexpr int kStrokeFrames = 20;  // a short stroke straight up the screen
 constexpr float kStrokeStep = 12.0f;
 
-SessionOptions Options(const Case& c) {
-  SessionOptions o;
-  o.data_dir = DataDir();
-  o.screen_width = c.width;
-  o.screen_height = c.height;
-  return o;
-}
+SessionOptions Options(const Case& c) { return PhoneSession(c.width, c.height); }
 
 int LinesHeld(const Json& dump) {
   int n = 0;

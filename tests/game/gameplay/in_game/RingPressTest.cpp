@@ -13,6 +13,7 @@
 #include "game/gameplay/HelicopterAction.h"
 #include "game/gameplay/HelicopterControll.h"
 #include "game/stage/GameView.h"
+#include "tests/support/TestSession.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -24,10 +25,7 @@ struct ScreenSize {
 };
 
 SessionOptions Options(const ScreenSize& screen) {
-  SessionOptions o;
-  o.data_dir = DataDir();
-  o.screen_width = screen.width;
-  o.screen_height = screen.height;
+  SessionOptions o = PhoneSession(screen.width, screen.height);
   o.echo_log = false;
   return o;
 }

@@ -15,6 +15,7 @@
 #include "app/StagePlay.h"
 #include "app/StateDump.h"
 #include "tests/game/progress/in_game/ProgressRun.h"
+#include "tests/support/TestSession.h"
 #include "tests/support/TestWorld.h"
 
 namespace vellura::test {
@@ -30,10 +31,7 @@ struct Shape {
 void PrintTo(const Shape& s, std::ostream* os) { *os << s.width << "x" << s.height; }
 
 SessionOptions Options(const Shape& shape) {
-  SessionOptions o;
-  o.data_dir = DataDir();
-  o.screen_width = shape.width;
-  o.screen_height = shape.height;
+  SessionOptions o = PhoneSession(shape.width, shape.height);
   o.echo_log = false;
   return o;
 }
