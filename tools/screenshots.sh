@@ -13,7 +13,7 @@
 # Each screen is a replay (made here, from the stage's reference solution) played
 # by `vellura --screenshot FILE --frames N --input REPLAY`; the replays are kept
 # beside the pictures so a screen can be made again by hand.
-#   tools/screenshots.sh [--out DIR] [--stage N] [--screen WxH] [--build DIR] [--lang en|ja]
+#   tools/screenshots.sh [--out DIR] [--stage N] [--screen WxH] [--lang en|ja]
 # N is the stage's "Stage_Index" (default 14: four helicopters, four colours, towers).
 # The Japanese screens: tools/screenshots.sh --lang ja --screen 1080x1920 --out docs/screens/ja
 set -euo pipefail
@@ -23,23 +23,21 @@ source tools/deps.sh
 out=docs/screens
 stage=14
 screen=1080x1920
-build=build/screens
 lang=en
 while [ $# -gt 0 ]; do
   case "$1" in
     --out) out=$2; shift 2 ;;
     --stage) stage=$2; shift 2 ;;
     --screen) screen=$2; shift 2 ;;
-    --build) build=$2; shift 2 ;;
     --lang) lang=$2; shift 2 ;;
     *) echo "screenshots.sh: unknown argument '$1'" >&2; exit 2 ;;
   esac
 done
 
 ensure_packages "${BUILD_PACKAGES[@]}" xvfb xauth python3
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DVELLURA_TESTS=OFF >/dev/null
-cmake --build "$build" --target vellura >/dev/null
-vellura=$build/app/vellura
+# The game as players get it (the Release build ./run.sh plays).
+game=$(tools/release-build.sh | tail -1)
+vellura=$game
 
 mkdir -p "$out/replays"
 work=$(mktemp -d)
