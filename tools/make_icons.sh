@@ -60,6 +60,28 @@ icon hint -stroke none -draw "circle 384,320 384,150" \
   -draw "polygon 300,420 468,420 440,510 328,510" \
   -draw "roundrectangle 320,530 448,570 16,16" -draw "roundrectangle 336,590 432,630 16,16"
 
+# Music: two notes joined by a beam.
+icon music -stroke none -draw "ellipse 290,540 74,56 0,360" -draw "ellipse 500,500 74,56 0,360" \
+  -draw "rectangle 332,220 372,540" -draw "rectangle 542,180 582,500" \
+  -draw "polygon 332,220 582,180 582,260 332,300"
+# Sound effects: a speaker and two waves in front of it (whole rings, cut to a
+# wedge on the right, then the speaker drawn over).
+icon effects -fill none -strokewidth 36 -draw "circle 400,384 510,384" -draw "circle 400,384 600,384" \
+  $cut -draw "polygon 400,384 657,78 768,78 768,0 0,0 0,768 768,768 768,690 657,690" \
+  -fill "$ink" -draw "rectangle 170,310 270,458" -draw "polygon 260,310 400,200 400,568 260,458"
+
+# Colour symbols: the four shapes the colours carry.
+icon symbols -stroke none -draw "circle 290,290 290,200" -draw "polygon 478,196 568,370 388,370" \
+  -draw "rectangle 206,398 374,566" -draw "polygon 478,388 570,482 478,576 386,482"
+# Language: a globe, its rim, two meridians and the equator.
+icon language -fill none -strokewidth 32 -draw "circle 384,384 384,184" \
+  -draw "ellipse 384,384 90,200 0,360" -draw "line 184,384 584,384" \
+  -draw "line 214,290 554,290" -draw "line 214,478 554,478"
+
+# Vibration: a phone with a shake on each side.
+icon vibration -fill none -strokewidth 32 -draw "roundrectangle 300,190 468,578 30,30" \
+  -draw "line 230,300 230,468" -draw "line 170,340 170,428" -draw "line 538,300 538,468" -draw "line 598,340 598,428"
+
 # The stars of a cleared stage: a white five-pointed star with no plate, tinted
 # by its image's colour (gold when won, grey when not).
 "$convert" -size ${big}x${big} xc:none -fill "$ink" -stroke none \
