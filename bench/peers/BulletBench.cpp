@@ -12,7 +12,7 @@ namespace {
 
 void TriggerContacts(benchmark::State& state, BulletScene::Broadphase broadphase,
                      BulletScene::Narrowphase narrowphase) {
-  BulletScene scene(static_cast<int>(state.range(0)), broadphase, narrowphase);
+  BulletScene scene(static_cast<int>(state.range(0)), BulletScene::Workload::kContacts, broadphase, narrowphase);
   int step = 1;
   for (auto _ : state) {
     scene.MoveTo(step++);
@@ -33,7 +33,7 @@ BENCHMARK(BM_TriggerOverlapsDbvt)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Uni
 BENCHMARK(BM_TriggerOverlapsSweep)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
 
 void RaycastGround(benchmark::State& state, BulletScene::Broadphase broadphase) {
-  BulletScene scene(static_cast<int>(state.range(0)), broadphase);
+  BulletScene scene(static_cast<int>(state.range(0)), BulletScene::Workload::kRaycasts, broadphase);
   int k = 0;
   int64_t hits = 0;
   for (auto _ : state) {

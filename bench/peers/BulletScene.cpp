@@ -9,10 +9,12 @@ namespace vellura {
 
 namespace {
 
-std::unique_ptr<btBroadphaseInterface> MakeBroadphase(BulletScene::Broadphase kind, float half_side) {
+std::unique_ptr<btBroadphaseInterface> MakeBroadphase(BulletScene::Broadphase kind, BulletScene::Workload workload,
+                                                      float half_side) {
   if (kind == BulletScene::Broadphase::kDbvt) return std::make_unique<btDbvtBroadphase>();
   const btVector3 bound(half_side + 20.0f, 50.0f, half_side + 20.0f);
-  return std::make_unique<btAxisSweep3>(-bound, bound, 16384);
+  const bool without_ray_tree = workload == BulletScene::Workload::kContacts;
+  return std::make_unique<btAxisSweep3>(-bound, bound, 16384, nullptr, without_ray_tree);
 }
 
 }  // namespace
@@ -34,11 +36,11 @@ void BulletScene::OverlapDispatcher::Test(btBroadphasePair& pair, btCollisionDis
     static_cast<OverlapDispatcher&>(dispatcher).scene_.Touch(*a, *b);
 }
 
-BulletScene::BulletScene(int count, Broadphase broadphase, Narrowphase narrowphase)
+BulletScene::BulletScene(int count, Workload workload, Broadphase broadphase, Narrowphase narrowphase)
     : field_{count},
       dispatcher_(narrowphase == Narrowphase::kOverlapOnly ? static_cast<btCollisionDispatcher&>(overlap_dispatcher_)
                                                            : manifold_dispatcher_),
-      broadphase_(MakeBroadphase(broadphase, field_.GroundHalfSide())),
+      broadphase_(MakeBroadphase(broadphase, workload, field_.GroundHalfSide())),
       world_(std::make_unique<btCollisionWorld>(&dispatcher_, broadphase_.get(), &configuration_)),
       ground_shape_(btVector3(field_.GroundHalfSide(), TriggerField::kGroundHalfHeight, field_.GroundHalfSide())),
       volume_shape_(btVector3(TriggerField::kHalfExtent, TriggerField::kHalfExtent, TriggerField::kHalfExtent)) {

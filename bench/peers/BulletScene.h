@@ -10,6 +10,10 @@
 // bodies would do). Overlap only: the dispatcher hands each pair the broad phase
 // finds to a box overlap test of ours and builds no manifold, all that triggers
 // need: the fairest match for our side.
+//
+// Bullet's sort-and-sweep broad phase keeps a second tree of every volume for
+// raycasts unless told not to, at about half of its cost per step; a scene made
+// for contacts alone goes without it, as a trigger world that casts no rays would.
 #include <btBulletCollisionCommon.h>
 
 #include <cstdint>
@@ -24,10 +28,11 @@ class BulletScene {
  public:
   enum class Broadphase { kDbvt, kSweep };
   enum class Narrowphase { kManifolds, kOverlapOnly };
+  enum class Workload { kContacts, kRaycasts };
   static constexpr int kGroundGroup = 1;
   static constexpr int kVolumeGroup = 2;
 
-  BulletScene(int count, Broadphase broadphase, Narrowphase narrowphase = Narrowphase::kManifolds);
+  BulletScene(int count, Workload workload, Broadphase broadphase, Narrowphase narrowphase = Narrowphase::kManifolds);
   ~BulletScene();
 
   void MoveTo(int step);

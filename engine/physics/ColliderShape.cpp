@@ -34,7 +34,8 @@ void ColliderShape::SetBox(const Vector3& c, const Vector3 (&axes)[3], const Vec
   const Vector3 reach = Magnitudes(axes[0]) * h.x + Magnitudes(axes[1]) * h.y + Magnitudes(axes[2]) * h.z;
   min = c - reach;
   max = c + reach;
-  aligned = IsWorldAxis(axes[0], 0) && IsWorldAxis(axes[1], 1) && IsWorldAxis(axes[2], 2);
+  upright = IsWorldAxis(axes[1], 1) && axes[0].y == 0.0f && axes[2].y == 0.0f;
+  aligned = upright && IsWorldAxis(axes[0], 0) && IsWorldAxis(axes[2], 2);
 }
 
 void ColliderShape::SetSphere(const Vector3& c, float r) {
@@ -42,6 +43,7 @@ void ColliderShape::SetSphere(const Vector3& c, float r) {
   center = c;
   radius = r;
   aligned = false;
+  upright = false;
   min = c - Vector3(r);
   max = c + Vector3(r);
 }

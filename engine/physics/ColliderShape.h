@@ -17,6 +17,7 @@ struct ColliderShape {
   Vector3 axis[3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
   Vector3 half{0.0f, 0.0f, 0.0f};
   bool aligned = false;           // box only: its axes are the world's, so it is its own bounds
+  bool upright = false;           // box only: turned about the world's up axis alone
   float radius = 0.0f;            // sphere only
   Vector3 min{0.0f, 0.0f, 0.0f};  // world bounds
   Vector3 max{0.0f, 0.0f, 0.0f};

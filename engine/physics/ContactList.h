@@ -6,6 +6,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "engine/physics/PairKeySet.h"
+
 namespace vellura {
 
 class ContactList {
@@ -27,14 +29,13 @@ class ContactList {
   void Forget(uint32_t order) { forgotten_.push_back(order); }
 
   // Contacts found by the last pass.
-  size_t size() const { return keys_.size(); }
+  size_t size() const { return now_.size(); }
 
  private:
   void DropForgotten();
 
-  std::vector<uint64_t> keys_;  // in contact after the last pass, sorted
-  std::vector<uint64_t> next_keys_;
-  std::vector<Pair> current_;
+  PairKeySet now_;   // in contact after the last pass, then during this one
+  PairKeySet last_;  // during a pass: those of the pass before
   std::vector<Pair> began_;
   std::vector<uint32_t> forgotten_;
 };

@@ -27,19 +27,24 @@ void PairGrid::Build(const std::vector<PhysicsBody>& bodies) {
 }
 
 void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
-  entries_.clear();
+  // Sized for every body and cut to those filed: no growth check per body.
+  entries_.resize(bodies.size());
+  Entry* next = entries_.data();
   Vector3 lo(INFINITY);
   Vector3 hi(-INFINITY);
   total_width_ = 0.0;
   widths_counted_ = 0;
+  const int u = axes_[0];
+  const int v = axes_[1];
+  const int w = axes_[2];
   for (uint32_t i = 0; i < bodies.size(); ++i) {
     const PhysicsBody& b = bodies[i];
     if (b.pending) continue;
     const ColliderShape& s = b.shape;
     // A volume that went NaN (a broken transform) meets nothing.
     if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) continue;
-    Entry e{
-        {s.min[axes_[0]], s.min[axes_[1]], s.min[axes_[2]]}, {s.max[axes_[0]], s.max[axes_[1]], s.max[axes_[2]]}, i};
+    Entry& e = *next++;
+    e = {{s.min[u], s.min[v], s.min[w]}, {s.max[u], s.max[v], s.max[w]}, i};
     lo = glm::min(lo, s.min);
     hi = glm::max(hi, s.min);
     const float width = WidthOnGrid(e.lo, e.hi);
@@ -47,8 +52,8 @@ void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
       total_width_ += width;
       ++widths_counted_;
     }
-    entries_.push_back(e);
   }
+  entries_.resize(static_cast<size_t>(next - entries_.data()));
   ChooseAxes(hi - lo);
 }
 
@@ -127,10 +132,10 @@ void PairGrid::FileByCell() {
   // the entries placed from the back so each cell's start is left behind.
   const size_t cell_count = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
   cell_start_.assign(cell_count + 1, 0);
-  cells_.clear();
-  for (const Entry& e : entries_) {
-    const uint32_t c = CellOf(e);
-    cells_.push_back(c);
+  cells_.resize(entries_.size());
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    const uint32_t c = CellOf(entries_[i]);
+    cells_[i] = c;
     ++cell_start_[c];
   }
   for (size_t c = 1; c <= cell_count; ++c) cell_start_[c] += cell_start_[c - 1];

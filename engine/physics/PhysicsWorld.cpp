@@ -136,7 +136,6 @@ void PhysicsWorld::RefreshBodies() {
 }
 
 void PhysicsWorld::IndexBodies() {
-  sweep_.Take(bodies_);
   // Pending bodies stay out of the order until the next pass; raycasts read them
   // one by one, as they do bodies made live after this.
   unindexed_.clear();
@@ -144,6 +143,8 @@ void PhysicsWorld::IndexBodies() {
     bodies_[i].indexed = !bodies_[i].pending;
     if (bodies_[i].pending) unindexed_.push_back(i);
   }
+  // Until a removal moves bodies about (index_valid_), the order reads them as they are now.
+  sweep_.Take(bodies_);
   index_valid_ = true;
 }
 

@@ -15,6 +15,39 @@ using Kind = ColliderShape::Kind;
 // near-zero length would otherwise let rounding report a gap that is not there.
 constexpr float kParallelSlack = 1e-6f;
 
+bool BoundsMeet(const ColliderShape& a, const ColliderShape& b) {
+  return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+}
+
+// An unturned box reaches, along two world axes, over all of the other's bounds
+// (the ground under a helicopter): every point of the other lies within the box
+// on those two, so the two meet exactly where their bounds meet on the third.
+// A box's bounds are tight, each face of them touched by a corner.
+bool SpansOnTwoAxes(const ColliderShape& aligned, const ColliderShape& other) {
+  int spanned = 0;
+  for (int i = 0; i < 3; ++i) spanned += aligned.min[i] <= other.min[i] && other.max[i] <= aligned.max[i] ? 1 : 0;
+  return spanned >= 2;
+}
+
+// Whether one of `own`'s two level axes parts it from `other`, `d` apart.
+bool LevelAxisParts(const ColliderShape& own, const ColliderShape& other, const Vector3& d) {
+  for (int i : {0, 2}) {
+    const Vector3& axis = own.axis[i];
+    const float reach = other.half.x * (std::abs(vec::Dot(axis, other.axis[0])) + kParallelSlack) +
+                        other.half.z * (std::abs(vec::Dot(axis, other.axis[2])) + kParallelSlack);
+    if (std::abs(vec::Dot(d, axis)) > own.half[i] + reach) return true;
+  }
+  return false;
+}
+
+// Two boxes turned about the up axis alone (helicopters on their way) share that
+// axis: every other separating axis is one of their four level ones, so the test
+// is one of rectangles on the ground and of heights.
+bool UprightBoxes(const ColliderShape& a, const ColliderShape& b) {
+  const Vector3 d = b.center - a.center;
+  return std::abs(d.y) <= a.half.y + b.half.y && !LevelAxisParts(a, b, d) && !LevelAxisParts(b, a, d);
+}
+
 }  // namespace
 
 bool ShapeQuery::Overlap(const ColliderShape& a, const ColliderShape& b) {
@@ -41,9 +74,10 @@ bool ShapeQuery::SphereBox(const ColliderShape& sphere, const ColliderShape& box
 // their edges. The boxes overlap when no axis separates their projections.
 bool ShapeQuery::BoxBox(const ColliderShape& a, const ColliderShape& b) {
   // Boxes not turned at all (the ground, most obstacles) are their own bounds.
-  if (a.aligned && b.aligned)
-    return glm::all(glm::lessThanEqual(a.min, b.max)) && glm::all(glm::lessThanEqual(b.min, a.max));
+  if (a.aligned && b.aligned) return BoundsMeet(a, b);
   if (b.aligned && !a.aligned) return BoxBox(b, a);
+  if (a.aligned && SpansOnTwoAxes(a, b)) return BoundsMeet(a, b);
+  if (a.upright && b.upright) return UprightBoxes(a, b);
   // r[i][j]: axis j of b in a's frame; t: b's centre in a's frame. When a is
   // unturned its frame is the world's and nothing needs projecting.
   float r[3][3];

@@ -6,7 +6,7 @@ namespace vellura {
 
 bool SweepAndPrune::ByLowEnd(const Entry& a, const Entry& b) { return a.lo < b.lo; }
 
-void SweepAndPrune::ChooseAxis(const std::vector<PhysicsBody>& bodies) {
+void SweepAndPrune::ChooseAxis() const {
   // The axis along which the centres vary most keeps the fewest bounds
   // overlapping on it: helicopters spread over the ground, not up into the sky.
   // The spread changes slowly, so it is looked at again only now and then.
@@ -15,8 +15,9 @@ void SweepAndPrune::ChooseAxis(const std::vector<PhysicsBody>& bodies) {
   Vector3 sum{0.0f, 0.0f, 0.0f};
   Vector3 sum_sq{0.0f, 0.0f, 0.0f};
   float count = 0.0f;
-  for (const PhysicsBody& b : bodies) {
-    if (b.pending) continue;
+  for (size_t i = 0; i < taken_; ++i) {
+    const PhysicsBody& b = (*bodies_)[i];
+    if (!b.indexed) continue;
     const Vector3 c = (b.shape.min + b.shape.max) * 0.5f;
     sum += c;
     sum_sq += c * c;
@@ -35,8 +36,8 @@ void SweepAndPrune::ChooseAxis(const std::vector<PhysicsBody>& bodies) {
   v_ = 3 - axis_ - u_;
 }
 
-void SweepAndPrune::Append(const PhysicsBody& body, uint32_t index) {
-  if (body.pending) return;
+void SweepAndPrune::Append(const PhysicsBody& body, uint32_t index) const {
+  if (!body.indexed) return;
   const ColliderShape& s = body.shape;
   // A volume that went NaN (a broken transform) meets nothing, and must not upset the sort.
   if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) return;
@@ -44,22 +45,29 @@ void SweepAndPrune::Append(const PhysicsBody& body, uint32_t index) {
 }
 
 void SweepAndPrune::Take(const std::vector<PhysicsBody>& bodies) {
+  bodies_ = &bodies;
+  taken_ = bodies.size();
+  rays_ready_ = false;
+}
+
+void SweepAndPrune::Gather() const {
+  const std::vector<PhysicsBody>& bodies = *bodies_;
   const int last_axis = axis_;
-  ChooseAxis(bodies);
+  ChooseAxis();
   entries_.clear();
-  in_last_order_ = coherent_ && axis_ == last_axis && order_.size() == bodies.size();
+  in_last_order_ = coherent_ && axis_ == last_axis && order_.size() == taken_;
   if (in_last_order_) {
     for (uint32_t i : order_) Append(bodies[i], i);
   } else {
     order_.clear();  // it may name bodies that are gone: rebuilt at the next sort
-    for (uint32_t i = 0; i < bodies.size(); ++i) Append(bodies[i], i);
+    for (uint32_t i = 0; i < taken_; ++i) Append(bodies[i], i);
   }
-  // Pending or broken bodies were left out: next time their places are unknown.
-  coherent_ = entries_.size() == bodies.size();
-  rays_ready_ = false;
+  // Bodies not indexed, or broken, were left out: next time their places are unknown.
+  coherent_ = entries_.size() == taken_;
 }
 
 void SweepAndPrune::PrepareForRays() const {
+  Gather();
   if (in_last_order_) {
     SortAgain();
   } else {

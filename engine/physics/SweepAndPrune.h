@@ -5,8 +5,8 @@
 // looked at; the few very large bodies (the ground) are kept apart and always
 // looked at.
 //
-// Each pass only takes the bounds; they are sorted at the first raycast after
-// it, so a pass with no raycast pays for none. Bodies move little between
+// A pass only notes that the bounds changed; they are read and sorted at the
+// first raycast after it, so a pass with no raycast pays for none. Bodies move little between
 // steps, so the last sorted order is sorted again by insertion (about linear),
 // falling back to a full sort when too much has changed. Buffers are kept
 // between passes: no allocation once the number of bodies has settled.
@@ -21,7 +21,8 @@ namespace vellura {
 
 class SweepAndPrune {
  public:
-  // Takes the bodies' current bounds; pending bodies are left out.
+  // The bodies' bounds changed; those marked indexed are read at the next
+  // raycast, which must come before `bodies` loses or reorders any of them.
   void Take(const std::vector<PhysicsBody>& bodies);
   // Calls visit(i) for at least every taken body whose bounds the ray (of unit
   // direction) meets within `max_distance`.
@@ -40,23 +41,26 @@ class SweepAndPrune {
   };
 
   static bool ByLowEnd(const Entry& a, const Entry& b);
-  void ChooseAxis(const std::vector<PhysicsBody>& bodies);
-  void Append(const PhysicsBody& body, uint32_t index);
+  void ChooseAxis() const;
+  void Append(const PhysicsBody& body, uint32_t index) const;
+  void Gather() const;
   void PrepareForRays() const;
   void SortAgain() const;
   void SetAsideLargeBodies() const;
   // The part [t0, t1] of the ray that lies in the box lo..hi, if any.
   static bool Clip(const Ray& ray, float max_distance, const Vector3& lo, const Vector3& hi, float& t0, float& t1);
 
-  mutable std::vector<Entry> entries_;   // sorted once rays_ready_
-  mutable std::vector<uint32_t> order_;  // body indices in the last sorted order
+  mutable std::vector<Entry> entries_;                // sorted once rays_ready_
+  mutable std::vector<uint32_t> order_;               // body indices in the last sorted order
+  const std::vector<PhysicsBody>* bodies_ = nullptr;  // as of the last pass
+  size_t taken_ = 0;                                  // how many of them there were
   static constexpr int kPassesPerAxisCheck = 16;
-  int passes_to_axis_check_ = 0;
-  int axis_ = 0;
-  int u_ = 1;
-  int v_ = 2;
-  bool coherent_ = false;       // order_ holds every body that takes part
-  bool in_last_order_ = false;  // entries_ were taken in order_'s order
+  mutable int passes_to_axis_check_ = 0;
+  mutable int axis_ = 0;
+  mutable int u_ = 1;
+  mutable int v_ = 2;
+  mutable bool coherent_ = false;       // order_ holds every body that takes part
+  mutable bool in_last_order_ = false;  // entries_ were taken in order_'s order
 
   // Worked out at the first raycast after a pass, with the sort: entries wider than `large_width_` on the sweep
   // axis are listed in `large_`; the others lie within `small_lo_`..`small_hi_`

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <random>
+#include <utility>
 
 #include "engine/physics/ShapeQuery.h"
 #include "tests/engine/physics/PhysicsFixture.h"
@@ -139,21 +140,66 @@ ColliderShape Scaled(const ColliderShape& b, float factor) {
   return ColliderShape::Box(b.center, b.axis, b.half * factor);
 }
 
-TEST(BoxOverlapTest, AgreesWithEdgeClippingOnRandomTurnedBoxes) {
-  std::mt19937 rng(7);
+// Pairs from `make` compared both ways round with the reference; returns how many
+// meet. Pairs within a hair of touching may go either way by rounding.
+template <class MakePair>
+int CheckAgainstEdgeClipping(int pairs, MakePair&& make) {
   int meeting = 0;
-  for (int i = 0; i < 20000; ++i) {
-    const ColliderShape a = RandomBox(rng, 1.0f);
-    const ColliderShape b = RandomBox(rng, 1.0f);
-    // Pairs within a hair of touching may go either way by rounding.
+  for (int i = 0; i < pairs; ++i) {
+    const auto [a, b] = make();
     if (ReferenceOverlap(Scaled(a, 0.999f), Scaled(b, 0.999f))) {
-      ASSERT_TRUE(ShapeQuery::Overlap(a, b)) << "pair " << i;
+      EXPECT_TRUE(ShapeQuery::Overlap(a, b)) << "pair " << i;
+      EXPECT_TRUE(ShapeQuery::Overlap(b, a)) << "pair " << i;
       ++meeting;
     } else if (!ReferenceOverlap(Scaled(a, 1.001f), Scaled(b, 1.001f))) {
-      ASSERT_FALSE(ShapeQuery::Overlap(a, b)) << "pair " << i;
+      EXPECT_FALSE(ShapeQuery::Overlap(a, b)) << "pair " << i;
+      EXPECT_FALSE(ShapeQuery::Overlap(b, a)) << "pair " << i;
     }
+    if (::testing::Test::HasFailure()) break;
   }
+  return meeting;
+}
+
+TEST(BoxOverlapTest, AgreesWithEdgeClippingOnRandomTurnedBoxes) {
+  std::mt19937 rng(7);
+  const int meeting = CheckAgainstEdgeClipping(20000, [&] {
+    return std::pair{RandomBox(rng, 1.0f), RandomBox(rng, 1.0f)};
+  });
   EXPECT_GT(meeting, 2000);  // both outcomes well represented
+  EXPECT_LT(meeting, 18000);
+}
+
+// Boxes turned about the up axis alone, as helicopters fly, against each other
+// and against a wide unturned slab: over its middle (where the slab spans them on
+// two axes) and across its edges and corners (where it does not).
+ColliderShape UprightBox(std::mt19937& rng, float spread) {
+  std::uniform_real_distribution<float> pos(-spread, spread);
+  std::uniform_real_distribution<float> size(0.1f, 1.5f);
+  std::uniform_real_distribution<float> angle(0.0f, 360.0f);
+  const Quaternion q = Quaternion::Euler(0, angle(rng), 0);
+  const Vector3 axes[3] = {q * vec::kRight, q * vec::kUp, q * vec::kForward};
+  return ColliderShape::Box({pos(rng), pos(rng) * 0.5f, pos(rng)}, axes, {size(rng), size(rng), size(rng)});
+}
+
+TEST(BoxOverlapTest, AgreesWithEdgeClippingOnBoxesTurnedAboutUp) {
+  std::mt19937 rng(9);
+  ASSERT_TRUE(UprightBox(rng, 1.0f).upright);
+  const int meeting = CheckAgainstEdgeClipping(20000, [&] {
+    return std::pair{UprightBox(rng, 1.5f), UprightBox(rng, 1.5f)};
+  });
+  EXPECT_GT(meeting, 2000);
+  EXPECT_LT(meeting, 18000);
+}
+
+TEST(BoxOverlapTest, AgreesWithEdgeClippingAboutAWideSlab) {
+  const Vector3 world_axes[3] = {vec::kRight, vec::kUp, vec::kForward};
+  const ColliderShape slab = ColliderShape::Box({0, -0.5f, 0}, world_axes, {3, 0.5f, 3});
+  std::mt19937 rng(5);
+  std::uniform_int_distribution<int> coin(0, 1);
+  const int meeting = CheckAgainstEdgeClipping(20000, [&] {
+    return std::pair{slab, coin(rng) == 1 ? UprightBox(rng, 4.5f) : RandomBox(rng, 3.0f)};
+  });
+  EXPECT_GT(meeting, 2000);
   EXPECT_LT(meeting, 18000);
 }
 
