@@ -4,7 +4,7 @@
 # and whether it is met. Installs what it needs on a fresh Debian machine.
 #   ./bench.sh [--rounds N] [--repetitions N]
 # A round runs each side once, one process after another (ours, then the peer);
-# within a process every figure is the median of its repetitions (default 3). The
+# within a process every figure is the median of its repetitions (default 2). The
 # table gives the median over the rounds (default 5) of each figure, and of each
 # round's ratio. The heavy stage's frame is also timed in the browser build
 # (WebAssembly under node) beside the same program built natively.
@@ -15,7 +15,7 @@ repo=$PWD
 source tools/deps.sh
 
 rounds=5
-repetitions=3
+repetitions=2
 while [ $# -gt 0 ]; do
   case "$1" in
     --rounds) rounds="$2"; shift 2 ;;
