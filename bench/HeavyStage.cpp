@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <stdexcept>
+#include <string>
 
 #include "engine/anim/AnimComponents.h"
 #include "engine/audio/AudioComponents.h"
@@ -38,18 +39,24 @@ std::string FreshSaveDir() {
   return pattern;
 }
 
-// Corner i of the field: x and z signs.
+// Lap i of the field: corner i % 4 (its x and z signs), and ring i / 4, the
+// nearer or the farther of the corner's two laps.
 float SignX(int i) { return i % 2 == 0 ? -1.0f : 1.0f; }
-float SignZ(int i) { return i < 2 ? -1.0f : 1.0f; }
+float SignZ(int i) { return i % 4 < 2 ? -1.0f : 1.0f; }
 
-// The lap of helicopter i: a rectangle in its own corner, beginning where it waits.
-// Clear of the people (|x| <= 2) and the buildings (|x| >= 16.5).
-constexpr float kLapNear = 4.0f, kLapFarX = 9.0f, kLapNearZ = 6.0f, kLapFarZ = 14.0f;
+// The lap of helicopter i: a rectangle beginning where it waits. Both rings stay
+// clear of the people (|x| <= 2.3 with their boxes), of the buildings (|x| >= 16.5)
+// and of each other, a helicopter being 0.8 round.
+constexpr float kLapNearZ = 6.0f, kLapFarZ = 14.0f;
+constexpr float kLapNearX[] = {4.0f, 11.0f};
+constexpr float kLapWidth = 4.5f;
 
-Vector3 LapStart(int i) { return {SignX(i) * kLapNear, 0.0f, SignZ(i) * kLapNearZ}; }
+float LapNearX(int i) { return kLapNearX[i / 4]; }
+
+Vector3 LapStart(int i) { return {SignX(i) * LapNearX(i), 0.0f, SignZ(i) * kLapNearZ}; }
 
 Vector3 LapPoint(int i, float distance) {
-  const float w = kLapFarX - kLapNear, h = kLapFarZ - kLapNearZ;
+  const float w = kLapWidth, h = kLapFarZ - kLapNearZ;
   float d = std::fmod(distance, 2.0f * (w + h));
   Vector3 local;  // from the lap's start, in the corner's own signs
   if (d < w) {
@@ -70,9 +77,9 @@ Vector3 BuildingPosition(int k) {
   return {columns[k % 4], 0.0f, -36.0f + 8.0f * static_cast<float>(k / 4)};
 }
 
-StageInfo HeavyRecord() {
+StageInfo HeavyRecord(int helicopters) {
   StageInfo info;
-  for (int i = 0; i < HeavyStage::kHelicopters; ++i) info.heli_info_.push_back({i, LapStart(i), LapStart(i), {}});
+  for (int i = 0; i < helicopters; ++i) info.heli_info_.push_back({i % 4, LapStart(i), LapStart(i), {}});
   for (int k = 0; k < HeavyStage::kPeople; ++k) {
     const Vector3 at{k % 2 == 0 ? -1.5f : 1.5f, 0.0f, -12.0f + 4.0f * static_cast<float>(k / 2)};
     info.chara_info_.push_back({k % 4, at, {}});
@@ -83,7 +90,10 @@ StageInfo HeavyRecord() {
 
 }  // namespace
 
-HeavyStage::HeavyStage(int points_per_line) : save_dir_(FreshSaveDir()) {
+HeavyStage::HeavyStage(int points_per_line, int helicopters) : helicopters_(helicopters) {
+  if (helicopters != 4 && helicopters != kMaxHelicopters)
+    throw std::invalid_argument("the heavy stage has 4 or 8 helicopters, not " + std::to_string(helicopters));
+  save_dir_ = FreshSaveDir();
   RegisterAnimComponents();
   RegisterAudioComponents();
   RegisterPhysicsComponents();
@@ -126,7 +136,7 @@ bool HeavyStage::FramesUntil(bool (HeavyStage::*done)(), int limit) {
 bool HeavyStage::WaitingForLines() {
   if (mode_->GetState() != GameMode::STATE::IDLE) return false;
   const auto& fleet = *view_->GetHelicopter()->GetHelicopters();
-  if (fleet.size() != kHelicopters) return false;
+  if (fleet.size() != static_cast<size_t>(helicopters_)) return false;
   for (const HelicopterInfo* heli : fleet)
     if (std::string(heli->action_->RoutineName()) != "Idle") return false;
   return true;
@@ -136,7 +146,7 @@ bool HeavyStage::WaitingForLines() {
 // records before it gathers the authored ones.
 void HeavyStage::ReplaceStageRecord() {
   StageBuilder& builder = view_->gameObject().Child("StageControl").Require<StageBuilder>();
-  builder.stage_info_ = {HeavyRecord()};
+  builder.stage_info_ = {HeavyRecord(helicopters_)};
 }
 
 void HeavyStage::PlaceTowers() {
@@ -154,17 +164,19 @@ void HeavyStage::PlaceTowers() {
 // helicopter's colour one spacing apart, each placed, scaled and shown.
 void HeavyStage::LayLines(int points_per_line) {
   DrawLine& draw = *view_->GetDrawLine();
+  int lap = 0;
   for (HelicopterInfo* heli : *view_->GetHelicopter()->GetHelicopters()) {
     GameObject& line = world_->Instantiate(*draw.line_parent_, draw.clones_.get());
     const GameObject& point_template = *draw.line_base_.at(static_cast<size_t>(heli->type));
     for (int p = 0; p < points_per_line; ++p) {
       GameObject& point = world_->Instantiate(point_template, &line);
-      point.transform().SetPosition(LapPoint(heli->type, draw.distance_ * static_cast<float>(p)));
+      point.transform().SetPosition(LapPoint(lap, draw.distance_ * static_cast<float>(p)));
       point.transform().SetLocalScale(draw.scale_);
       point.SetActive(true);
     }
     heli->action_->SetLineParent(&line);
     ++draw.calc_heli_num_;
+    ++lap;
   }
 }
 

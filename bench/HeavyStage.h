@@ -1,10 +1,11 @@
 #pragma once
 // The heaviest stage the game can meet, built from the real scene: data/scene.json
 // read into a world and played headless to the stage that waits for lines, with
-// its record replaced by 4 helicopters, 16 people and 40 buildings (the builder's
-// waiting buildings with an authored tower at each). Each helicopter is then given
-// a line of `points_per_line` points, laid the way the line drawing lays them, that
-// loops around a lap in its own corner of the field, and the flight is started.
+// its record replaced by 4 or 8 helicopters (two of each colour with 8), 16 people
+// and 40 buildings (the builder's waiting buildings with an authored tower at each).
+// Each helicopter is then given a line of `points_per_line` points, laid the way the
+// line drawing lays them, that loops around a lap of its own (one or two laps in
+// each corner of the field), and the flight is started.
 // From then on each Frame() is one rendered frame of play.
 #include <memory>
 #include <string>
@@ -18,11 +19,11 @@ class GameView;
 
 class HeavyStage {
  public:
-  static constexpr int kHelicopters = 4;
+  static constexpr int kMaxHelicopters = 8;
   static constexpr int kPeople = 16;
   static constexpr int kBuildings = 40;
 
-  explicit HeavyStage(int points_per_line);
+  explicit HeavyStage(int points_per_line, int helicopters = 4);
   HeavyStage(const HeavyStage&) = delete;
   HeavyStage& operator=(const HeavyStage&) = delete;
   ~HeavyStage();
@@ -43,6 +44,7 @@ class HeavyStage {
   void PlaceTowers();
   void LayLines(int points_per_line);
 
+  int helicopters_ = 0;
   std::string save_dir_;
   std::unique_ptr<World> world_;
   GameView* view_ = nullptr;

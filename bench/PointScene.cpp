@@ -98,4 +98,10 @@ void PointScene::DestroyPoints(bool last_to_first) {
   world_->Frame(1.0 / 60);
 }
 
+void PointScene::DestroyLine() {
+  world_->Destroy(*line_);
+  line_ = nullptr;
+  world_->Frame(1.0 / 60);
+}
+
 }  // namespace vellura

@@ -22,6 +22,9 @@ class PointScene {
   // Destroys every point of the line in one order, empties it and lets the frame
   // end free them.
   void DestroyPoints(bool last_to_first);
+  // Destroys the line itself, points and all, as a finished line is dropped, and
+  // lets the frame end free it. The scene has no line afterwards.
+  void DestroyLine();
 
   World& world() { return *world_; }
   GameObject& point() { return *point_; }

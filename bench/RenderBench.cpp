@@ -119,6 +119,7 @@ BENCHMARK(BM_RenderPass)
 // from above, into a small target so that the software rasteriser's share stays
 // small: what counts is the CPU's, gather_ms + submit_ms, against the 16.7 ms of
 // a frame. A point is laid on each line every frame, as while a stroke is drawn.
+// Few frames: the software rasteriser takes most of a second for each.
 void BM_RenderStillLines(benchmark::State& state) {
   const std::unique_ptr<DesktopWindow> window = OpenWindow(state);
   if (!window) return;
@@ -152,7 +153,7 @@ BENCHMARK(BM_RenderStillLines)
     ->ArgNames({"points_per_line", "growing"})
     ->Args({30000, 0})
     ->Args({30000, 1})
-    ->Iterations(60)
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace

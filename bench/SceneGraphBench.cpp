@@ -1,5 +1,6 @@
 // The scene graph under load: copying the line-point template, emptying a line
-// in one frame in either order, and finding objects by path.
+// in one frame point by point in either order or by dropping the whole line, and
+// finding objects by path.
 #include <benchmark/benchmark.h>
 
 #include "bench/PointScene.h"
@@ -50,6 +51,27 @@ void BM_DestroyFirstToLast(benchmark::State& state) { DestroyPoints(state, false
 void BM_DestroyLastToFirst(benchmark::State& state) { DestroyPoints(state, true); }
 BENCHMARK(BM_DestroyFirstToLast)->Apply(ForEachPointCount);
 BENCHMARK(BM_DestroyLastToFirst)->Apply(ForEachPointCount);
+
+// The usual way a line goes: the line object destroyed, its points with it.
+void BM_DestroyLine(benchmark::State& state) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto scene = std::make_unique<PointScene>();
+    scene->CopyPoints(state.range(0));
+    const size_t objects_left = scene->setup_objects() - 1;
+    state.ResumeTiming();
+    scene->DestroyLine();
+    state.PauseTiming();
+    if (scene->world().LiveObjectCount() != objects_left) {
+      state.SkipWithError("points left");
+      break;
+    }
+    scene.reset();
+    state.ResumeTiming();
+  }
+  state.SetItemsProcessed(state.iterations() * state.range(0));
+}
+BENCHMARK(BM_DestroyLine)->Apply(ForEachPointCount);
 
 // Five levels down the user interface, eight decoys beside each step.
 void BM_FindSlashPath(benchmark::State& state) {

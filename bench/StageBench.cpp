@@ -1,5 +1,5 @@
-// A whole headless frame of the heaviest stage in play, at three line lengths:
-// the frame must not grow faster than the lines. Beside it, the same frame with
+// A whole headless frame of the heaviest stage in play, at three line lengths and
+// with 4 or 8 helicopters: the frame must not grow faster than the lines. Beside it, the same frame with
 // the draw list gathered as a window's frame gathers it before drawing (no GL).
 #include <benchmark/benchmark.h>
 
@@ -19,14 +19,21 @@ void Report(benchmark::State& state, HeavyStage& stage) {
 // Each iteration is one rendered frame (1/60 s, so a fixed step in most of them);
 // a repetition is a fresh stage flown for five seconds.
 void BM_HeavyStageFrame(benchmark::State& state) {
-  HeavyStage stage(static_cast<int>(state.range(0)));
+  HeavyStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   for (auto _ : state) stage.Frame();
   Report(state, stage);
 }
-BENCHMARK(BM_HeavyStageFrame)->Arg(300)->Arg(3000)->Arg(30000)->Iterations(300)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_HeavyStageFrame)
+    ->ArgNames({"points", "helicopters"})
+    ->Args({300, 4})
+    ->Args({3000, 4})
+    ->Args({30000, 4})
+    ->Args({30000, 8})
+    ->Iterations(300)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_HeavyStageFrameAndDrawList(benchmark::State& state) {
-  HeavyStage stage(static_cast<int>(state.range(0)));
+  HeavyStage stage(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   DrawList list;
   list.Build(stage.world().Get<RenderScene>());  // the lines' first gathering, once a stroke is laid
   for (auto _ : state) {
@@ -39,9 +46,12 @@ void BM_HeavyStageFrameAndDrawList(benchmark::State& state) {
 }
 // One second of play: at the longest lines each frame takes tens of milliseconds.
 BENCHMARK(BM_HeavyStageFrameAndDrawList)
-    ->Arg(300)
-    ->Arg(3000)
-    ->Arg(30000)
+    ->ArgNames({"points", "helicopters"})
+    ->Args({300, 4})
+    ->Args({3000, 4})
+    ->Args({30000, 4})
+    ->Args({3000, 8})
+    ->Args({30000, 8})
     ->Iterations(60)
     ->Unit(benchmark::kMicrosecond);
 

@@ -2,8 +2,11 @@
 #   godot3-server --no-window -s bench/peers/godot/PeerBench.gd
 # A line point is a MeshInstance (mesh and material shared, as our copies share
 # the template's), copied with duplicate() and add_child() under a line node.
-# Each figure is printed as one "PEER {json}" line: the time of every repetition
-# in nanoseconds, per the whole workload as our benchmarks report it.
+# Each figure is printed as one "PEER {json}" line: the time of every timed
+# repetition in nanoseconds, per the whole workload as our benchmarks report it.
+# Untimed warm-up repetitions come first: Godot's first copies are a third slower
+# than its later ones (its allocator and the interpreter's caches filling), and
+# our side is timed warm too.
 extends SceneTree
 
 const POINT_COUNTS = [1000, 10000, 100000]
@@ -36,8 +39,24 @@ func _initialize():
 	root.add_child(clones)
 	run()
 
+# Timed repetitions a run: the largest sizes take seconds each, and ./bench.sh
+# runs this script once a round and takes the median over the rounds.
 func repetitions(n):
+	if n >= 100000:
+		return 1
 	return 3 if n >= 10000 else 5
+
+# Untimed copies before the timed ones. Each destroy repetition copies its points
+# first, which warms Godot as well, so from 10,000 points on it needs none of its
+# own; emptying 10,000 points first to last takes seconds and is timed once.
+func warm_ups(n):
+	return 1 if n >= 100000 else 2
+
+func destroy_warm_ups(n):
+	return 1 if n <= 1000 else 0
+
+func destroy_repetitions(n, last_to_first):
+	return repetitions(n) if last_to_first or n < FIRST_TO_LAST_LIMIT else 1
 
 func report(name, times_ns, extra = {}):
 	var entry = {"name": name, "times_ns": times_ns}
@@ -67,6 +86,8 @@ func run():
 		if n <= FIRST_TO_LAST_LIMIT:
 			yield(bench_destroy(n, false), "completed")
 		yield(bench_destroy(n, true), "completed")
+	for n in POINT_COUNTS:
+		yield(bench_free_line(n), "completed")
 	bench_find_path()
 	for n in [100, 1000, 10000]:
 		yield(bench_find_sibling(n), "completed")
@@ -75,11 +96,12 @@ func run():
 
 func bench_copy(n):
 	var times = []
-	for r in range(repetitions(n)):
+	for r in range(warm_ups(n) + repetitions(n)):
 		var line = new_line()
 		var t0 = OS.get_ticks_usec()
 		copy_points(line, n)
-		times.append((OS.get_ticks_usec() - t0) * 1000)
+		if r >= warm_ups(n):
+			times.append((OS.get_ticks_usec() - t0) * 1000)
 		line.free()
 		yield(self, "idle_frame")
 	report("BM_CopyPoint/%d" % n, times)
@@ -87,7 +109,8 @@ func bench_copy(n):
 # Every point queued for deletion in one order, freed when the frame ends.
 func bench_destroy(n, last_to_first):
 	var times = []
-	for r in range(repetitions(n)):
+	var warm = destroy_warm_ups(n)
+	for r in range(warm + destroy_repetitions(n, last_to_first)):
 		var line = new_line()
 		copy_points(line, n)
 		yield(self, "idle_frame")
@@ -98,12 +121,31 @@ func bench_destroy(n, last_to_first):
 		for point in points:
 			point.queue_free()
 		yield(self, "idle_frame")
-		times.append((OS.get_ticks_usec() - t0) * 1000)
+		if r >= warm:
+			times.append((OS.get_ticks_usec() - t0) * 1000)
 		if line.get_child_count() != 0:
 			push_error("points left after the frame")
 		line.free()
 	var order = "LastToFirst" if last_to_first else "FirstToLast"
 	report("BM_Destroy%s/%d" % [order, n], times)
+
+# Godot's usual way to drop a line: queue_free() on the line node, which frees
+# it with its points when the frame ends.
+func bench_free_line(n):
+	var times = []
+	var warm = destroy_warm_ups(n)
+	for r in range(warm + repetitions(n)):
+		var line = new_line()
+		copy_points(line, n)
+		yield(self, "idle_frame")
+		var t0 = OS.get_ticks_usec()
+		line.queue_free()
+		yield(self, "idle_frame")
+		if r >= warm:
+			times.append((OS.get_ticks_usec() - t0) * 1000)
+		if is_instance_valid(line):
+			push_error("the line was not freed by the frame")
+	report("BM_DestroyLine/%d" % n, times)
 
 # The cost of the interpreter's loop and of one native call, taken off each
 # lookup so what remains is the lookup itself.
@@ -115,6 +157,8 @@ func call_overhead_ns(node):
 
 func time_lookups(from, path):
 	var times = []
+	for i in range(FIND_CALLS):  # warm-up
+		from.get_node(path)
 	for r in range(5):
 		var overhead = call_overhead_ns(from)
 		var t0 = OS.get_ticks_usec()
