@@ -6,19 +6,22 @@
 #include "engine/core/World.h"
 
 namespace vellura {
-GameObject::GameObject(World& world, NameId name) : world_(world), name_(name), transform_(*this) {
-  id_ = world_.handles().Add(this);
-}
+GameObject::GameObject(World& world, NameId name) : world_(world), name_(name), transform_(*this) {}
 
 GameObject::~GameObject() {
   // Children go first, then components; handles are already released by Destroy,
-  // and a world being torn down releases them here.
+  // and a world being torn down releases those that were made here.
   children_.clear();
   for (auto& c : components_) world_.handles().Remove(c->id_);
   world_.handles().Remove(id_);
 }
 
 HandleTable* GameObject::handleTable() const { return &world_.handles(); }
+
+ObjectId GameObject::MakeId() const {
+  if (!destroyed_) id_ = world_.handles().Add(const_cast<GameObject*>(this));
+  return id_;
+}
 
 const std::string& GameObject::name() const { return world_.names_.Text(name_); }
 
@@ -130,8 +133,7 @@ Component& GameObject::AddComponentOfType(std::type_index type) {
 Component& GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
   Component& c = *component;
   c.owner_ = this;
-  c.type_ = &type;
-  c.id_ = world_.handles().Add(&c);
+  c.type_ = type.index;
   components_.push_back(std::move(component));
   if (activeInHierarchy() && world_.suspended_ == 0) world_.ActivateComponents(*this);
   return c;

@@ -10,6 +10,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Error.h"
 #include "engine/core/Handles.h"
 #include "engine/core/NameTable.h"
@@ -64,7 +65,7 @@ class GameObject {
   T& Require() const;
   template <class T>
   T& AddComponent();
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
   // Re-parents this object; with `world_position_stays` the world transform is kept.
   void SetParent(GameObject* parent, bool world_position_stays = true);
@@ -78,7 +79,9 @@ class GameObject {
 
   std::string Path() const;  // "Root/Child/Grandchild"
   World& world() const { return world_; }
-  ObjectId id() const { return id_; }
+  // Its handle, made when the first Ref to it is: most objects (a line's points)
+  // are never referred to. Null once destroyed.
+  ObjectId id() const { return id_ ? id_ : MakeId(); }
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
 
@@ -104,6 +107,7 @@ class GameObject {
   GameObject* FindChild(std::string_view segment) const;
   Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
   Component& AddComponentOfType(std::type_index type);
+  ObjectId MakeId() const;
 
   World& world_;
   NameId name_;                  // in the world's name table
@@ -111,8 +115,8 @@ class GameObject {
   Transform transform_;
   GameObject* parent_ = nullptr;
   std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  ObjectId id_;
+  ComponentList components_;
+  mutable ObjectId id_;  // null until first asked for
   uint8_t layer_ = 0;
   bool active_self_ = true;
   bool in_hierarchy_ = false;  // active itself, every ancestor active, and in the scene

@@ -134,7 +134,7 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::Register(Component& c) {
-  const ComponentType& t = *c.type_;
+  const ComponentType& t = c.type();
   const HandlerEntry entry{&c, c.activation_};
   constexpr uint32_t kFrameHandlers = kHandlerStart | kHandlerUpdate | kHandlerFixedUpdate | kHandlerLateUpdate;
   if (!c.started_) {
@@ -166,7 +166,8 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
   ctx.Add(&original, &copy);
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
-    Component& made = copy.AttachComponent(c->type_->create(), *c->type_);
+    const ComponentType& type = c->type();
+    Component& made = copy.AttachComponent(type.create(), type);
     made.enabled_ = c->enabled_;
     ctx.Add(static_cast<const Component*>(c.get()), &made);
     pairs.emplace_back(c.get(), &made);
@@ -196,7 +197,7 @@ GameObject& World::Copy(const GameObject& original, GameObject* parent, const Pl
   GameObject* copy = nullptr;
   try {
     copy = &CloneTree(original, parent, ctx, pairs);
-    for (auto& [from, to] : pairs) from->type_->copy_fields(*from, *to, ctx);
+    for (auto& [from, to] : pairs) from->type().copy_fields(*from, *to, ctx);
     if (placement != nullptr) copy->transform_.SetPositionAndRotation(placement->position, placement->rotation);
   } catch (...) {
     --suspended_;
@@ -259,7 +260,7 @@ void World::RunStartPhase() {
     Component& c = *e.component;
     if (!c.live_ || c.activation_ != e.activation || c.started_) continue;
     c.started_ = true;
-    if (c.type_->Has(kHandlerStart)) Invoke(c, "Start", [&] { c.Start(); });
+    if (c.type().Has(kHandlerStart)) Invoke(c, "Start", [&] { c.Start(); });
   }
 }
 

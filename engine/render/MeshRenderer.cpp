@@ -18,8 +18,17 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
 void MeshRenderer::Changed() { gameObject().NoteDrawnChange(); }
 
 MeshFilter* MeshRenderer::filter() {
-  if (filter_ == nullptr) filter_ = GetComponent<MeshFilter>().get();
-  return filter_;
+  const ComponentList& components = gameObject().components();
+  if (filter_at_ == kNoFilter) {
+    for (size_t i = 0; i < components.size() && i < kNoFilter; ++i) {
+      if (dynamic_cast<MeshFilter*>(components[i].get()) != nullptr) {
+        filter_at_ = static_cast<uint8_t>(i);
+        break;
+      }
+    }
+    if (filter_at_ == kNoFilter) return nullptr;
+  }
+  return static_cast<MeshFilter*>(components[filter_at_].get());
 }
 
 void MeshRenderer::OnEnable() { world().Get<RenderScene>().AddRenderer(*this); }

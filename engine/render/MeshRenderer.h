@@ -56,6 +56,8 @@ class MeshRenderer : public Component {
  private:
   friend class RenderScene;
 
+  static constexpr uint8_t kNoFilter = UINT8_MAX;  // not found yet
+
   // Tells the draw list, which may keep the object's drawing from the last frame.
   void Changed();
 
@@ -63,9 +65,9 @@ class MeshRenderer : public Component {
   bool lit_ = true;
   bool shadow_ = false;
   SurfacePattern pattern_ = SurfacePattern::kNone;
-  uint32_t slot_ = 0;  // place in the render scene's list while enabled
+  uint8_t filter_at_ = kNoFilter;  // the mesh holder's place among the object's components
+  uint32_t slot_ = 0;              // place in the render scene's list while enabled
   Color color_;
-  MeshFilter* filter_ = nullptr;
 };
 
 template <>
