@@ -12,7 +12,8 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
   t.Field("color_", &MeshRenderer::color_)
       .Field("lit_", &MeshRenderer::lit_)
       .Field("shadow_", &MeshRenderer::shadow_)
-      .Field("pattern_", &MeshRenderer::pattern_);
+      .Field("pattern_", &MeshRenderer::pattern_)
+      .Field("outline_", &MeshRenderer::outline_);
 }
 
 void MeshRenderer::Changed() { gameObject().NoteDrawnChange(); }
