@@ -65,7 +65,7 @@ class Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
-  // Made on first use, as an object's handle is; null once destroyed.
+  // Made as its object's is (HandleMaking); null once destroyed.
   ObjectId id() const { return id_ ? id_ : MakeId(); }
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }

@@ -50,7 +50,9 @@ class ComponentList {
 
   size_t size() const { return inside_[0] == nullptr ? 0 : inside_[1] == nullptr ? 1 : kInside + MoreCount(); }
   bool empty() const { return inside_[0] == nullptr; }
-  const std::unique_ptr<Component>& operator[](size_t i) const { return i < kInside ? inside_[i] : (*more_)[i - kInside]; }
+  const std::unique_ptr<Component>& operator[](size_t i) const {
+    return i < kInside ? inside_[i] : (*more_)[i - kInside];
+  }
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
 

@@ -130,10 +130,12 @@ Component& GameObject::AddComponentOfType(std::type_index type) {
   return AttachComponent(t.create(), t);
 }
 
-Component& GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type,
+                                       HandleMaking making) {
   Component& c = *component;
   c.owner_ = this;
   c.type_ = type.index;
+  if (making == HandleMaking::kAtOnce) c.id();
   components_.push_back(std::move(component));
   if (activeInHierarchy() && world_.suspended_ == 0) world_.ActivateComponents(*this);
   return c;

@@ -79,8 +79,8 @@ class GameObject {
 
   std::string Path() const;  // "Root/Child/Grandchild"
   World& world() const { return world_; }
-  // Its handle, made when the first Ref to it is: most objects (a line's points)
-  // are never referred to. Null once destroyed.
+  // Its handle (a copy's is made when the first Ref to it is; HandleMaking). Null
+  // once destroyed.
   ObjectId id() const { return id_ ? id_ : MakeId(); }
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
@@ -105,7 +105,8 @@ class GameObject {
   // The `nth` live object named `name` in `list` (kUnknown matches nothing).
   static GameObject* FindNamed(const std::vector<std::unique_ptr<GameObject>>& list, NameId name, int nth);
   GameObject* FindChild(std::string_view segment) const;
-  Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
+  Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type,
+                             HandleMaking making = HandleMaking::kAtOnce);
   Component& AddComponentOfType(std::type_index type);
   ObjectId MakeId() const;
 

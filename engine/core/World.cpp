@@ -27,12 +27,13 @@ World::~World() {
 // --- scene ----------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
-  return CreateNamed(names_.Intern(name), parent);
+  return CreateNamed(names_.Intern(name), parent, HandleMaking::kAtOnce);
 }
 
-GameObject& World::CreateNamed(NameId name, GameObject* parent) {
+GameObject& World::CreateNamed(NameId name, GameObject* parent, HandleMaking making) {
   auto object = std::make_unique<GameObject>(*this, name);
   GameObject& ref = *object;
+  if (making == HandleMaking::kAtOnce) ref.id();
   ++live_objects_;
   Attach(std::move(object), parent);
   Refresh(ref);
@@ -154,8 +155,8 @@ void World::Register(Component& c) {
 GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx,
                              std::vector<std::pair<const Component*, Component*>>& pairs) {
   // A template from another world has its name in that world's table.
-  GameObject& copy =
-      &original.world_ == this ? CreateNamed(original.name_, parent) : CreateObject(original.name(), parent);
+  GameObject& copy = &original.world_ == this ? CreateNamed(original.name_, parent, HandleMaking::kOnFirstUse)
+                                              : CreateObject(original.name(), parent);
   copy.active_self_ = original.active_self_;
   copy.layer_ = original.layer_;
   copy.transform_.CopyLocal(original.transform_);
@@ -167,7 +168,7 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
     const ComponentType& type = c->type();
-    Component& made = copy.AttachComponent(type.create(), type);
+    Component& made = copy.AttachComponent(type.create(), type, HandleMaking::kOnFirstUse);
     made.enabled_ = c->enabled_;
     ctx.Add(static_cast<const Component*>(c.get()), &made);
     pairs.emplace_back(c.get(), &made);

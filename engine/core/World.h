@@ -117,7 +117,7 @@ class World {
     uint32_t activation;
   };
 
-  GameObject& CreateNamed(NameId name, GameObject* parent);
+  GameObject& CreateNamed(NameId name, GameObject* parent, HandleMaking making);
   void Attach(std::unique_ptr<GameObject> object, GameObject* parent);
   std::unique_ptr<GameObject> Detach(GameObject& object);
   void Refresh(GameObject& object);
