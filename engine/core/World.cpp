@@ -152,8 +152,7 @@ void World::Register(Component& c) {
 
 // --- copies and destruction ------------------------------------------------
 
-GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx,
-                             std::vector<std::pair<const Component*, Component*>>& pairs) {
+GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx, ComponentPairs& pairs) {
   // A template from another world has its name in that world's table.
   GameObject& copy = &original.world_ == this ? CreateNamed(original.name_, parent, HandleMaking::kOnFirstUse)
                                               : CreateObject(original.name(), parent);
@@ -190,8 +189,10 @@ GameObject& World::Instantiate(const GameObject& original, const Vector3& positi
 
 GameObject& World::Copy(const GameObject& original, GameObject* parent, const Placement* placement) {
   if (original.destroyed_) throw EngineError("cannot copy destroyed '" + original.Path() + "'");
-  CopyContext ctx;
-  std::vector<std::pair<const Component*, Component*>> pairs;
+  CopyContext& ctx = copy_map_;
+  ComponentPairs& pairs = copy_pairs_;
+  ctx.Clear();
+  pairs.clear();
   // No handler runs until the copy is complete and placed, so its Awake already
   // sees its own references and where it stands.
   ++suspended_;
