@@ -44,7 +44,7 @@ class GameObject {
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
   // Children in order, including destroyed ones until the end of the frame.
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int childCount() const { return static_cast<int>(children().size()); }
   GameObject& GetChild(int index) const;
   int GetSiblingIndex() const;
 
@@ -102,6 +102,12 @@ class GameObject {
   friend class World;
   friend class SceneBuilder;
 
+  using ChildList = std::vector<std::unique_ptr<GameObject>>;
+  // Most objects have no children (a line's points): their list is made with the first.
+  const ChildList& children() const { return children_ != nullptr ? *children_ : kNoChildren; }
+  ChildList& OwnChildren();
+  static const ChildList kNoChildren;
+
   // The `nth` live object named `name` in `list` (kUnknown matches nothing).
   static GameObject* FindNamed(const std::vector<std::unique_ptr<GameObject>>& list, NameId name, int nth);
   GameObject* FindChild(std::string_view segment) const;
@@ -115,7 +121,7 @@ class GameObject {
   uint32_t child_revision_ = 0;  // beside the name: no padding on either
   Transform transform_;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
+  std::unique_ptr<ChildList> children_;  // null until the first child
   ComponentList components_;
   mutable ObjectId id_;  // null until first asked for
   uint8_t layer_ = 0;

@@ -42,11 +42,11 @@ GameObject& World::CreateNamed(NameId name, GameObject* parent, HandleMaking mak
 
 void World::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
   object->parent_ = parent;
-  (parent != nullptr ? parent->children_ : roots_).push_back(std::move(object));
+  (parent != nullptr ? parent->OwnChildren() : roots_).push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
-  auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+  auto& siblings = object.parent_ != nullptr ? object.parent_->OwnChildren() : roots_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
   if (it == siblings.end()) throw EngineError("'" + object.Path() + "' is not in the scene");
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -86,13 +86,13 @@ void World::Refresh(GameObject& o) {
   }
   // Parent before children; each child is looked at afresh since a handler above
   // may have changed the tree.
-  for (size_t i = 0; i < o.children_.size(); ++i) Refresh(*o.children_[i]);
+  for (size_t i = 0; i < o.children().size(); ++i) Refresh(*o.children()[i]);
 }
 
 void World::AwakenSubtree(GameObject& root) {
   if (!root.activeInHierarchy()) return;
   ActivateComponents(root);
-  for (size_t i = 0; i < root.children_.size(); ++i) AwakenSubtree(*root.children_[i]);
+  for (size_t i = 0; i < root.children().size(); ++i) AwakenSubtree(*root.children()[i]);
 }
 
 void World::ActivateComponents(GameObject& o) {
@@ -160,7 +160,7 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
   copy.layer_ = original.layer_;
   copy.transform_.CopyLocal(original.transform_);
   // Sized once: growing them one at a time costs a point two allocations each.
-  copy.children_.reserve(original.children_.size());
+  if (!original.children().empty()) copy.OwnChildren().reserve(original.children().size());
   copy.components_.reserve(original.components_.size());
   Refresh(copy);
   ctx.Add(&original, &copy);
@@ -172,7 +172,7 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
     ctx.Add(static_cast<const Component*>(c.get()), &made);
     pairs.emplace_back(c.get(), &made);
   }
-  for (const auto& child : original.children_)
+  for (const auto& child : original.children())
     if (!child->destroyed_) CloneTree(*child, &copy, ctx, pairs);
   return copy;
 }
@@ -217,7 +217,7 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::EmptyContainer(GameObject& container) {
-  for (const auto& child : container.children_) Destroy(*child);
+  for (const auto& child : container.children()) Destroy(*child);
   container.DetachChildren();
 }
 
@@ -233,8 +233,8 @@ void World::MarkDestroyed(GameObject& o) {
   o.in_hierarchy_ = false;
   handles_.Remove(o.id_);
   --live_objects_;
-  for (size_t i = 0; i < o.children_.size(); ++i)
-    if (!o.children_[i]->destroyed_) MarkDestroyed(*o.children_[i]);
+  for (size_t i = 0; i < o.children().size(); ++i)
+    if (!o.children()[i]->destroyed_) MarkDestroyed(*o.children()[i]);
 }
 
 // --- the frame --------------------------------------------------------------
@@ -316,7 +316,7 @@ void World::FreeDestroyed() {
     if (o->parent_ == nullptr) {
       roots_touched = true;
     } else if (!o->parent_->destroyed_) {
-      lists.push_back(&o->parent_->children_);
+      lists.push_back(&o->parent_->OwnChildren());
     }
   }
   destroyed_.clear();
