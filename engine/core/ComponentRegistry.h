@@ -27,7 +27,11 @@ constexpr uint32_t OverriddenHandlers() {
 
 class ComponentRegistry {
  public:
-  static ComponentRegistry& Instance();
+  // Inline: a component reaches its type through it on every activation and copy.
+  static ComponentRegistry& Instance() {
+    static ComponentRegistry registry;
+    return registry;
+  }
 
   // Registers T under `name`; registering the same type again returns the first entry.
   template <class T>
