@@ -75,7 +75,8 @@ void BM_PointBytes(benchmark::State& state) {
   state.counters["sizeof_GameObject"] = sizeof(GameObject);
   state.counters["sizeof_MeshFilter"] = sizeof(MeshFilter);
   state.counters["sizeof_MeshRenderer"] = sizeof(MeshRenderer);
-  state.SetLabel("one copy keeps " + Listed(own) + " bytes");
+  // Pool blocks are cut from slabs, so a copy may keep no heap block of its own.
+  state.SetLabel(own.empty() ? "one copy keeps no heap block of its own" : "one copy keeps " + Listed(own) + " bytes");
 }
 BENCHMARK(BM_PointBytes)->Arg(10000)->Iterations(1)->Unit(benchmark::kMillisecond);
 

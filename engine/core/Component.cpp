@@ -1,15 +1,22 @@
 #include "engine/core/Component.h"
 
-#include "engine/core/ComponentType.h"
+#include "engine/core/ComponentRegistry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 
 namespace vellura {
 
+const ComponentType& Component::type() const { return *ComponentRegistry::Instance().TypeAt(type_); }
+
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 Log& Component::log() const { return owner_->world().log(); }
 HandleTable* Component::handleTable() const { return &owner_->world().handles(); }
+
+ObjectId Component::MakeId() const {
+  if (!destroyed_) id_ = owner_->world().handles().Add(const_cast<Component*>(this));
+  return id_;
+}
 
 void Component::SetEnabled(bool enabled) {
   if (enabled_ == enabled || destroyed_) return;
@@ -39,7 +46,8 @@ void Component::StopRoutine(RoutineId id) { world().routines().Stop(id); }
 void Component::StopAllRoutines() { world().routines().StopAllOf(*this); }
 
 std::string Component::DebugName() const {
-  return owner_->Path() + " (" + (type_ != nullptr ? type_->name : std::string("?")) + ")";
+  const ComponentType* type = ComponentRegistry::Instance().TypeAt(type_);
+  return owner_->Path() + " (" + (type != nullptr ? type->name : std::string("?")) + ")";
 }
 
 }  // namespace vellura

@@ -48,7 +48,7 @@ class Component {
   Transform& transform() const;
   World& world() const;
   Log& log() const;
-  const ComponentType& type() const { return *type_; }
+  const ComponentType& type() const;
 
   bool enabled() const { return enabled_; }
   void SetEnabled(bool enabled);
@@ -65,7 +65,8 @@ class Component {
   void StopRoutine(RoutineId id);
   void StopAllRoutines();
 
-  ObjectId id() const { return id_; }
+  // Made as its object's is (HandleMaking); null once destroyed.
+  ObjectId id() const { return id_ ? id_ : MakeId(); }
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
   std::string DebugName() const;  // "Path/To/Object (TypeName)"
@@ -74,15 +75,18 @@ class Component {
   friend class World;
   friend class GameObject;
 
+  ObjectId MakeId() const;
+
   GameObject* owner_ = nullptr;
-  const ComponentType* type_ = nullptr;
-  ObjectId id_;
+  mutable ObjectId id_;      // null until first asked for
   uint32_t activation_ = 0;  // counts OnEnable calls; stale handler-list entries differ
-  bool enabled_ = true;
-  bool awoken_ = false;
-  bool started_ = false;
-  bool live_ = false;  // OnEnable ran and OnDisable has not
-  bool destroyed_ = false;
+  uint16_t type_ = 0;        // ComponentType::index; 0 until attached
+  // One byte for all: a derived component's small fields fill the rest of the word.
+  bool enabled_ : 1 = true;
+  bool awoken_ : 1 = false;
+  bool started_ : 1 = false;
+  bool live_ : 1 = false;  // OnEnable ran and OnDisable has not
+  bool destroyed_ : 1 = false;
 };
 
 }  // namespace vellura

@@ -2,11 +2,6 @@
 
 namespace vellura {
 
-ComponentRegistry& ComponentRegistry::Instance() {
-  static ComponentRegistry registry;
-  return registry;
-}
-
 const ComponentType* ComponentRegistry::Find(std::string_view name) const {
   auto it = by_name_.find(name);
   return it != by_name_.end() ? it->second.get() : nullptr;

@@ -8,6 +8,7 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/ComponentType.h"
 
@@ -26,7 +27,11 @@ constexpr uint32_t OverriddenHandlers() {
 
 class ComponentRegistry {
  public:
-  static ComponentRegistry& Instance();
+  // Inline: a component reaches its type through it on every activation and copy.
+  static ComponentRegistry& Instance() {
+    static ComponentRegistry registry;
+    return registry;
+  }
 
   // Registers T under `name`; registering the same type again returns the first entry.
   template <class T>
@@ -38,10 +43,14 @@ class ComponentRegistry {
   const ComponentType& TypeOf() const {
     return TypeOf(std::type_index(typeid(T)));
   }
+  // By ComponentType::index; null for 0.
+  const ComponentType* TypeAt(uint16_t index) const { return by_index_[index]; }
 
  private:
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> by_name_;
   std::unordered_map<std::type_index, const ComponentType*> by_type_;
+  // A component keeps its type's number, two bytes, rather than a pointer.
+  std::vector<const ComponentType*> by_index_{nullptr};
 };
 
 template <class T>
@@ -52,6 +61,8 @@ const ComponentType& ComponentRegistry::Add(std::string name) {
   type->name = name;
   type->cpp_type = typeid(T);
   type->handlers = OverriddenHandlers<T>();
+  if (by_index_.size() > UINT16_MAX) throw EngineError("too many component types");
+  type->index = static_cast<uint16_t>(by_index_.size());
   static_assert(alignof(T) <= BlockPool::kAlignment, "the block pool aligns components to 8 bytes");
   type->create = [] { return std::make_unique<T>(); };
   auto fields = std::make_shared<TypeBuilder<T>>(*type);
@@ -70,6 +81,7 @@ const ComponentType& ComponentRegistry::Add(std::string name) {
   const ComponentType* raw = type.get();
   by_name_[name] = std::move(type);
   by_type_[typeid(T)] = raw;
+  by_index_.push_back(raw);
   return *raw;
 }
 

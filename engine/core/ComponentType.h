@@ -27,6 +27,7 @@ class ComponentType {
 
   std::string name;
   std::type_index cpp_type{typeid(void)};
+  uint16_t index = 0;  // its number in the registry; 0 is no type
   uint32_t handlers = 0;
   std::function<std::unique_ptr<Component>()> create;
   std::function<void(const Json&, Component&, ReadContext&)> read_fields;

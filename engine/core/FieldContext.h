@@ -37,6 +37,8 @@ class CopyContext {
       if (from == original) return to;
     return nullptr;
   }
+  // Empties it and keeps its room: a stroke copies one template thousands of times.
+  void Clear() { map_.clear(); }
 
  private:
   // Templates are small (a handful of objects), so a flat list beats a hash map.

@@ -6,19 +6,29 @@
 #include "engine/core/World.h"
 
 namespace vellura {
-GameObject::GameObject(World& world, NameId name) : world_(world), name_(name), transform_(*this) {
-  id_ = world_.handles().Add(this);
-}
+GameObject::GameObject(World& world, NameId name) : world_(world), name_(name), transform_(*this) {}
 
 GameObject::~GameObject() {
   // Children go first, then components; handles are already released by Destroy,
-  // and a world being torn down releases them here.
-  children_.clear();
+  // and a world being torn down releases those that were made here.
+  children_.reset();
   for (auto& c : components_) world_.handles().Remove(c->id_);
   world_.handles().Remove(id_);
 }
 
+const GameObject::ChildList GameObject::kNoChildren;
+
+GameObject::ChildList& GameObject::OwnChildren() {
+  if (children_ == nullptr) children_ = std::make_unique<ChildList>();
+  return *children_;
+}
+
 HandleTable* GameObject::handleTable() const { return &world_.handles(); }
+
+ObjectId GameObject::MakeId() const {
+  if (!destroyed_) id_ = world_.handles().Add(const_cast<GameObject*>(this));
+  return id_;
+}
 
 const std::string& GameObject::name() const { return world_.names_.Text(name_); }
 
@@ -38,11 +48,11 @@ void GameObject::SetLayer(int layer) {
 GameObject& GameObject::GetChild(int index) const {
   if (index < 0 || index >= childCount())
     throw EngineError("child index " + std::to_string(index) + " out of range below '" + Path() + "'");
-  return *children_[static_cast<size_t>(index)];
+  return *children()[static_cast<size_t>(index)];
 }
 
 int GameObject::GetSiblingIndex() const {
-  const auto& siblings = parent_ != nullptr ? parent_->children_ : world_.roots();
+  const auto& siblings = parent_ != nullptr ? parent_->children() : world_.roots();
   for (size_t i = 0; i < siblings.size(); ++i)
     if (siblings[i].get() == this) return static_cast<int>(i);
   return -1;
@@ -69,7 +79,7 @@ GameObject* GameObject::FindChild(std::string_view segment) const {
       segment = segment.substr(0, hash);
     }
   }
-  return FindNamed(children_, world_.names_.Lookup(segment), nth);
+  return FindNamed(children(), world_.names_.Lookup(segment), nth);
 }
 
 Ref<GameObject> GameObject::Find(std::string_view path) const {
@@ -99,8 +109,9 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
 }
 
 void GameObject::DetachChildren() {
-  std::vector<std::unique_ptr<GameObject>> detached = std::move(children_);
-  children_.clear();
+  if (children_ == nullptr) return;
+  ChildList detached = std::move(*children_);
+  children_->clear();
   if (!detached.empty()) ++world_.reparents_;
   for (auto& child : detached) {
     GameObject& c = *child;
@@ -127,11 +138,12 @@ Component& GameObject::AddComponentOfType(std::type_index type) {
   return AttachComponent(t.create(), t);
 }
 
-Component& GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type) {
+Component& GameObject::AttachComponent(std::unique_ptr<Component> component, const ComponentType& type,
+                                       HandleMaking making) {
   Component& c = *component;
   c.owner_ = this;
-  c.type_ = &type;
-  c.id_ = world_.handles().Add(&c);
+  c.type_ = type.index;
+  if (making == HandleMaking::kAtOnce) c.id();
   components_.push_back(std::move(component));
   if (activeInHierarchy() && world_.suspended_ == 0) world_.ActivateComponents(*this);
   return c;

@@ -10,6 +10,7 @@
 
 #include "engine/core/BlockPool.h"
 #include "engine/core/Component.h"
+#include "engine/core/ComponentList.h"
 #include "engine/core/Error.h"
 #include "engine/core/Handles.h"
 #include "engine/core/NameTable.h"
@@ -43,7 +44,7 @@ class GameObject {
   const Transform& transform() const { return transform_; }
   GameObject* parent() const { return parent_; }
   // Children in order, including destroyed ones until the end of the frame.
-  int childCount() const { return static_cast<int>(children_.size()); }
+  int childCount() const { return static_cast<int>(children().size()); }
   GameObject& GetChild(int index) const;
   int GetSiblingIndex() const;
 
@@ -64,7 +65,7 @@ class GameObject {
   T& Require() const;
   template <class T>
   T& AddComponent();
-  const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+  const ComponentList& components() const { return components_; }
 
   // Re-parents this object; with `world_position_stays` the world transform is kept.
   void SetParent(GameObject* parent, bool world_position_stays = true);
@@ -78,7 +79,9 @@ class GameObject {
 
   std::string Path() const;  // "Root/Child/Grandchild"
   World& world() const { return world_; }
-  ObjectId id() const { return id_; }
+  // Its handle (a copy's is made when the first Ref to it is; HandleMaking). Null
+  // once destroyed.
+  ObjectId id() const { return id_ ? id_ : MakeId(); }
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
 
@@ -99,20 +102,28 @@ class GameObject {
   friend class World;
   friend class SceneBuilder;
 
+  using ChildList = std::vector<std::unique_ptr<GameObject>>;
+  // Most objects have no children (a line's points): their list is made with the first.
+  const ChildList& children() const { return children_ != nullptr ? *children_ : kNoChildren; }
+  ChildList& OwnChildren();
+  static const ChildList kNoChildren;
+
   // The `nth` live object named `name` in `list` (kUnknown matches nothing).
   static GameObject* FindNamed(const std::vector<std::unique_ptr<GameObject>>& list, NameId name, int nth);
   GameObject* FindChild(std::string_view segment) const;
-  Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type);
+  Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type,
+                             HandleMaking making = HandleMaking::kAtOnce);
   Component& AddComponentOfType(std::type_index type);
+  ObjectId MakeId() const;
 
   World& world_;
   NameId name_;                  // in the world's name table
   uint32_t child_revision_ = 0;  // beside the name: no padding on either
   Transform transform_;
   GameObject* parent_ = nullptr;
-  std::vector<std::unique_ptr<GameObject>> children_;
-  std::vector<std::unique_ptr<Component>> components_;
-  ObjectId id_;
+  std::unique_ptr<ChildList> children_;  // null until the first child
+  ComponentList components_;
+  mutable ObjectId id_;  // null until first asked for
   uint8_t layer_ = 0;
   bool active_self_ = true;
   bool in_hierarchy_ = false;  // active itself, every ancestor active, and in the scene

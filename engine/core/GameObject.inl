@@ -26,7 +26,7 @@ std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool include_inactive) c
   for (const auto& c : components_)
     if (!c->destroyed())
       if (T* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
-  for (const auto& child : children_) {
+  for (const auto& child : children()) {
     auto more = child->GetComponentsInChildren<T>(include_inactive);
     out.insert(out.end(), more.begin(), more.end());
   }

@@ -14,6 +14,10 @@ struct ObjectId {
   explicit operator bool() const { return generation != 0; }
 };
 
+// When an object or component gets its handle: at once, or when the first Ref to
+// it is made. Copies wait: the points of a drawn line are never referred to.
+enum class HandleMaking : uint8_t { kAtOnce, kOnFirstUse };
+
 class HandleTable {
  public:
   ObjectId Add(void* target);

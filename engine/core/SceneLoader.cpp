@@ -135,7 +135,7 @@ class SceneBuilder {
   // An included object the scene does without when its file is damaged.
   void IncludeOne(const std::string& object_name, const fs::path& path, GameObject* parent, int depth) {
     const std::string name = path.lexically_normal().string();  // the file as its author knows it
-    auto& siblings = parent != nullptr ? parent->children_ : world_.roots_;
+    auto& siblings = parent != nullptr ? parent->OwnChildren() : world_.roots_;
     const size_t count = siblings.size();
     const size_t references = deferred_.size();
     try {
@@ -156,7 +156,7 @@ class SceneBuilder {
   // is destroyed and out of the tree at once (freed at the end of the frame).
   void StandIn(GameObject& built, const std::string& error) {
     GameObject* parent = built.parent_;
-    auto& siblings = parent != nullptr ? parent->children_ : world_.roots_;
+    auto& siblings = parent != nullptr ? parent->OwnChildren() : world_.roots_;
     const auto at = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &built; });
     const auto index = at - siblings.begin();
     world_.Destroy(built);

@@ -27,12 +27,13 @@ World::~World() {
 // --- scene ----------------------------------------------------------------
 
 GameObject& World::CreateObject(std::string_view name, GameObject* parent) {
-  return CreateNamed(names_.Intern(name), parent);
+  return CreateNamed(names_.Intern(name), parent, HandleMaking::kAtOnce);
 }
 
-GameObject& World::CreateNamed(NameId name, GameObject* parent) {
+GameObject& World::CreateNamed(NameId name, GameObject* parent, HandleMaking making) {
   auto object = std::make_unique<GameObject>(*this, name);
   GameObject& ref = *object;
+  if (making == HandleMaking::kAtOnce) ref.id();
   ++live_objects_;
   Attach(std::move(object), parent);
   Refresh(ref);
@@ -41,11 +42,11 @@ GameObject& World::CreateNamed(NameId name, GameObject* parent) {
 
 void World::Attach(std::unique_ptr<GameObject> object, GameObject* parent) {
   object->parent_ = parent;
-  (parent != nullptr ? parent->children_ : roots_).push_back(std::move(object));
+  (parent != nullptr ? parent->OwnChildren() : roots_).push_back(std::move(object));
 }
 
 std::unique_ptr<GameObject> World::Detach(GameObject& object) {
-  auto& siblings = object.parent_ != nullptr ? object.parent_->children_ : roots_;
+  auto& siblings = object.parent_ != nullptr ? object.parent_->OwnChildren() : roots_;
   auto it = std::find_if(siblings.begin(), siblings.end(), [&](const auto& p) { return p.get() == &object; });
   if (it == siblings.end()) throw EngineError("'" + object.Path() + "' is not in the scene");
   std::unique_ptr<GameObject> owned = std::move(*it);
@@ -85,13 +86,13 @@ void World::Refresh(GameObject& o) {
   }
   // Parent before children; each child is looked at afresh since a handler above
   // may have changed the tree.
-  for (size_t i = 0; i < o.children_.size(); ++i) Refresh(*o.children_[i]);
+  for (size_t i = 0; i < o.children().size(); ++i) Refresh(*o.children()[i]);
 }
 
 void World::AwakenSubtree(GameObject& root) {
   if (!root.activeInHierarchy()) return;
   ActivateComponents(root);
-  for (size_t i = 0; i < root.children_.size(); ++i) AwakenSubtree(*root.children_[i]);
+  for (size_t i = 0; i < root.children().size(); ++i) AwakenSubtree(*root.children()[i]);
 }
 
 void World::ActivateComponents(GameObject& o) {
@@ -134,7 +135,7 @@ void World::DisableComponent(Component& c) {
 }
 
 void World::Register(Component& c) {
-  const ComponentType& t = *c.type_;
+  const ComponentType& t = c.type();
   const HandlerEntry entry{&c, c.activation_};
   constexpr uint32_t kFrameHandlers = kHandlerStart | kHandlerUpdate | kHandlerFixedUpdate | kHandlerLateUpdate;
   if (!c.started_) {
@@ -151,27 +152,27 @@ void World::Register(Component& c) {
 
 // --- copies and destruction ------------------------------------------------
 
-GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx,
-                             std::vector<std::pair<const Component*, Component*>>& pairs) {
+GameObject& World::CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx, ComponentPairs& pairs) {
   // A template from another world has its name in that world's table.
-  GameObject& copy =
-      &original.world_ == this ? CreateNamed(original.name_, parent) : CreateObject(original.name(), parent);
+  GameObject& copy = &original.world_ == this ? CreateNamed(original.name_, parent, HandleMaking::kOnFirstUse)
+                                              : CreateObject(original.name(), parent);
   copy.active_self_ = original.active_self_;
   copy.layer_ = original.layer_;
   copy.transform_.CopyLocal(original.transform_);
   // Sized once: growing them one at a time costs a point two allocations each.
-  copy.children_.reserve(original.children_.size());
+  if (!original.children().empty()) copy.OwnChildren().reserve(original.children().size());
   copy.components_.reserve(original.components_.size());
   Refresh(copy);
   ctx.Add(&original, &copy);
   for (const auto& c : original.components_) {
     if (c->destroyed_) continue;
-    Component& made = copy.AttachComponent(c->type_->create(), *c->type_);
+    const ComponentType& type = c->type();
+    Component& made = copy.AttachComponent(type.create(), type, HandleMaking::kOnFirstUse);
     made.enabled_ = c->enabled_;
     ctx.Add(static_cast<const Component*>(c.get()), &made);
     pairs.emplace_back(c.get(), &made);
   }
-  for (const auto& child : original.children_)
+  for (const auto& child : original.children())
     if (!child->destroyed_) CloneTree(*child, &copy, ctx, pairs);
   return copy;
 }
@@ -188,15 +189,17 @@ GameObject& World::Instantiate(const GameObject& original, const Vector3& positi
 
 GameObject& World::Copy(const GameObject& original, GameObject* parent, const Placement* placement) {
   if (original.destroyed_) throw EngineError("cannot copy destroyed '" + original.Path() + "'");
-  CopyContext ctx;
-  std::vector<std::pair<const Component*, Component*>> pairs;
+  CopyContext& ctx = copy_map_;
+  ComponentPairs& pairs = copy_pairs_;
+  ctx.Clear();
+  pairs.clear();
   // No handler runs until the copy is complete and placed, so its Awake already
   // sees its own references and where it stands.
   ++suspended_;
   GameObject* copy = nullptr;
   try {
     copy = &CloneTree(original, parent, ctx, pairs);
-    for (auto& [from, to] : pairs) from->type_->copy_fields(*from, *to, ctx);
+    for (auto& [from, to] : pairs) from->type().copy_fields(*from, *to, ctx);
     if (placement != nullptr) copy->transform_.SetPositionAndRotation(placement->position, placement->rotation);
   } catch (...) {
     --suspended_;
@@ -214,7 +217,7 @@ void World::Destroy(GameObject& object) {
 }
 
 void World::EmptyContainer(GameObject& container) {
-  for (const auto& child : container.children_) Destroy(*child);
+  for (const auto& child : container.children()) Destroy(*child);
   container.DetachChildren();
 }
 
@@ -230,8 +233,8 @@ void World::MarkDestroyed(GameObject& o) {
   o.in_hierarchy_ = false;
   handles_.Remove(o.id_);
   --live_objects_;
-  for (size_t i = 0; i < o.children_.size(); ++i)
-    if (!o.children_[i]->destroyed_) MarkDestroyed(*o.children_[i]);
+  for (size_t i = 0; i < o.children().size(); ++i)
+    if (!o.children()[i]->destroyed_) MarkDestroyed(*o.children()[i]);
 }
 
 // --- the frame --------------------------------------------------------------
@@ -259,7 +262,7 @@ void World::RunStartPhase() {
     Component& c = *e.component;
     if (!c.live_ || c.activation_ != e.activation || c.started_) continue;
     c.started_ = true;
-    if (c.type_->Has(kHandlerStart)) Invoke(c, "Start", [&] { c.Start(); });
+    if (c.type().Has(kHandlerStart)) Invoke(c, "Start", [&] { c.Start(); });
   }
 }
 
@@ -313,7 +316,7 @@ void World::FreeDestroyed() {
     if (o->parent_ == nullptr) {
       roots_touched = true;
     } else if (!o->parent_->destroyed_) {
-      lists.push_back(&o->parent_->children_);
+      lists.push_back(&o->parent_->OwnChildren());
     }
   }
   destroyed_.clear();

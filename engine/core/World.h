@@ -117,7 +117,7 @@ class World {
     uint32_t activation;
   };
 
-  GameObject& CreateNamed(NameId name, GameObject* parent);
+  GameObject& CreateNamed(NameId name, GameObject* parent, HandleMaking making);
   void Attach(std::unique_ptr<GameObject> object, GameObject* parent);
   std::unique_ptr<GameObject> Detach(GameObject& object);
   void Refresh(GameObject& object);
@@ -133,8 +133,8 @@ class World {
     Quaternion rotation;
   };
   GameObject& Copy(const GameObject& original, GameObject* parent, const Placement* placement);
-  GameObject& CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx,
-                        std::vector<std::pair<const Component*, Component*>>& pairs);
+  using ComponentPairs = std::vector<std::pair<const Component*, Component*>>;
+  GameObject& CloneTree(const GameObject& original, GameObject* parent, CopyContext& ctx, ComponentPairs& pairs);
 
   void RunStartPhase();
   template <class F>
@@ -165,6 +165,10 @@ class World {
   size_t live_objects_ = 0;
   uint64_t reparents_ = 0;
   int suspended_ = 0;  // while copies are built: no handlers yet
+  // What a copy maps, kept from copy to copy so a stroke's points allocate none.
+  // A copy runs no handler until they are done with, so no copy nests inside another.
+  CopyContext copy_map_;
+  ComponentPairs copy_pairs_;
 
   std::vector<HandlerEntry> start_list_, update_list_, fixed_list_, late_list_;
 

@@ -139,27 +139,29 @@ bool GatheredEveryFrame(MeshRenderer& renderer) {
 
 }  // namespace
 
-// The renderer at `slot` goes at the end of its batch; false when that would
+// The renderer at `slot` goes at the end of its batches; false when that would
 // need a batch that is not there yet and `may_add_batch` is false.
 bool DrawList::Place(RenderScene& scene, uint32_t slot, bool may_add_batch) {
   MeshRenderer& renderer = *scene.renderers()[slot];
   GameObject& object = renderer.gameObject();
-  BatchKey key;
-  MeshInstance instance;
-  Placed placed{&renderer, kNotDrawn, 0};
-  if (Gather(renderer, key, instance)) {
-    if (!may_add_batch && std::find(keys_.begin(), keys_.end(), key) == keys_.end()) return false;
-    DrawBatch& batch = BatchFor(key, renderer.filter()->sharedMesh());
-    placed.batch = static_cast<uint32_t>(last_batch_);
-    placed.index = static_cast<uint32_t>(batch.instances.size());
-    batch.instances.push_back(instance);
-    MarkChanged(batch, placed.index);
+  Shapes shapes;
+  Placed placed{&renderer, {}};
+  const bool drawn = Gather(renderer, shapes);
+  if (drawn && !may_add_batch)
+    for (const Shape& shape : shapes)
+      if (shape.drawn && std::find(keys_.begin(), keys_.end(), shape.key) == keys_.end()) return false;
+  for (size_t k = 0; k < kShapes; ++k) {
+    if (!shapes[k].drawn) continue;
+    DrawBatch& batch = BatchFor(shapes[k].key, renderer.filter()->sharedMesh());
+    placed.shapes[k] = {static_cast<uint32_t>(last_batch_), static_cast<uint32_t>(batch.instances.size())};
+    batch.instances.push_back(shapes[k].instance);
+    MarkChanged(batch, placed.shapes[k].index);
   }
   object.MarkDrawKept();
   Group& group = GroupOf(GroupRootOf(object));
   group.slots.push_back(slot);
   group.moving = group.moving || GatheredEveryFrame(renderer);
-  if (placed.batch != kNotDrawn && !group.drawn) {
+  if (drawn && !group.drawn) {
     group.drawn = true;
     if (group.parent != nullptr) group.world = poses_.ParentOf(*group.parent).world;  // worked out for the instance
   }
@@ -182,18 +184,20 @@ bool DrawList::Regroup(Group& group) {
   group.drawn = false;
   for (const uint32_t slot : group.slots) {
     const Placed& placed = placed_[slot];
-    BatchKey key;
-    MeshInstance instance;
-    const bool drawn = Gather(*placed.renderer, key, instance);
+    Shapes shapes;
+    group.drawn = Gather(*placed.renderer, shapes) || group.drawn;
     group.moving = group.moving || GatheredEveryFrame(*placed.renderer);
-    if (!drawn && placed.batch == kNotDrawn) continue;
-    if (!drawn || placed.batch == kNotDrawn || !(keys_[placed.batch] == key)) return false;
-    group.drawn = true;
-    DrawBatch& batch = batches_[placed.batch];
-    MeshInstance& kept = batch.instances[placed.index];
-    if (std::memcmp(&kept, &instance, sizeof instance) == 0) continue;
-    kept = instance;
-    MarkChanged(batch, placed.index);
+    for (size_t k = 0; k < kShapes; ++k) {
+      const Shape& shape = shapes[k];
+      const Drawn& at = placed.shapes[k];
+      if (!shape.drawn && at.batch == kNotDrawn) continue;
+      if (!shape.drawn || at.batch == kNotDrawn || !(keys_[at.batch] == shape.key)) return false;
+      DrawBatch& batch = batches_[at.batch];
+      MeshInstance& kept = batch.instances[at.index];
+      if (std::memcmp(&kept, &shape.instance, sizeof shape.instance) == 0) continue;
+      kept = shape.instance;
+      MarkChanged(batch, at.index);
+    }
   }
   if (group.parent != nullptr) {
     group.revision = group.parent->childRevision();
@@ -202,7 +206,7 @@ bool DrawList::Regroup(Group& group) {
   return true;
 }
 
-bool DrawList::Gather(MeshRenderer& renderer, BatchKey& key, MeshInstance& instance) {
+bool DrawList::Gather(MeshRenderer& renderer, Shapes& shapes) {
   MeshFilter* filter = renderer.filter();
   if (filter == nullptr) return false;
   const std::shared_ptr<Mesh>& mesh = filter->sharedMesh();
@@ -210,9 +214,21 @@ bool DrawList::Gather(MeshRenderer& renderer, BatchKey& key, MeshInstance& insta
   if (!mesh && primitive == PrimitiveType::kNone) return false;
   if (mesh && mesh->triangles.empty()) return false;
   const Color& color = renderer.color();
-  if (color.a <= 0.0f) return false;
-  key = {primitive, mesh.get(), renderer.lit(), color.a < 1.0f, renderer.shadow(), renderer.pattern()};
-  instance = {poses_.WorldMatrix(renderer.gameObject()), color};
+  const Outline& outline = renderer.outline();
+  const bool rim = outline.shown();
+  if (color.a <= 0.0f && !rim) return false;
+  const glm::mat4 model = poses_.WorldMatrix(renderer.gameObject());
+  if (color.a > 0.0f) {
+    shapes[0].key = {primitive, mesh.get(), renderer.lit(), color.a < 1.0f, renderer.shadow(), renderer.pattern()};
+    shapes[0].instance = {model, color};
+    shapes[0].drawn = true;
+  }
+  if (rim) {
+    const Color& rim_color = outline.look().color;
+    shapes[1].key = {primitive, mesh.get(), false, rim_color.a < 1.0f, false, SurfacePattern::kNone};
+    shapes[1].instance = {model * outline.local(), rim_color};
+    shapes[1].drawn = true;
+  }
   return true;
 }
 

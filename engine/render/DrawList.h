@@ -20,7 +20,11 @@
 // the list is gathered afresh, as the first time. Each batch says which of its
 // instances this gathering wrote, so a backend uploads only those.
 //
+// A renderer with a rim (Outline) adds a second instance, right after its own, in
+// the rim's batch.
+//
 // No GL here, so headless tests can check what would be drawn.
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -96,11 +100,22 @@ class DrawList {
     bool operator==(const BatchKey&) const = default;
   };
   static constexpr uint32_t kNotDrawn = UINT32_MAX;
+  // What one renderer draws: its shape, then its rim (Outline).
+  static constexpr size_t kShapes = 2;
+  struct Shape {
+    BatchKey key;
+    MeshInstance instance;
+    bool drawn = false;
+  };
+  using Shapes = std::array<Shape, kShapes>;
+  struct Drawn {
+    uint32_t batch = kNotDrawn;  // kNotDrawn: nothing to show
+    uint32_t index = 0;
+  };
   // Where the renderer at the same place in the render scene's list is drawn.
   struct Placed {
     MeshRenderer* renderer;
-    uint32_t batch;  // kNotDrawn: it has nothing to show
-    uint32_t index;
+    std::array<Drawn, kShapes> shapes;
   };
   // The renderers sharing a group root (null: root objects), as last gathered.
   struct Group {
@@ -125,7 +140,8 @@ class DrawList {
   bool Place(RenderScene& scene, uint32_t slot, bool may_add_batch);
   bool Refresh(Group& group);
   bool Regroup(Group& group);
-  bool Gather(MeshRenderer& renderer, BatchKey& key, MeshInstance& instance);
+  // False when the renderer shows nothing at all.
+  bool Gather(MeshRenderer& renderer, Shapes& shapes);
   Group& GroupOf(GameObject* parent);
   static GameObject* GroupRootOf(GameObject& object);
   static void MarkChanged(DrawBatch& batch, size_t index);

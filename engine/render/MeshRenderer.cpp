@@ -12,14 +12,24 @@ void MeshRenderer::Describe(TypeBuilder<MeshRenderer>& t) {
   t.Field("color_", &MeshRenderer::color_)
       .Field("lit_", &MeshRenderer::lit_)
       .Field("shadow_", &MeshRenderer::shadow_)
-      .Field("pattern_", &MeshRenderer::pattern_);
+      .Field("pattern_", &MeshRenderer::pattern_)
+      .Field("outline_", &MeshRenderer::outline_);
 }
 
 void MeshRenderer::Changed() { gameObject().NoteDrawnChange(); }
 
 MeshFilter* MeshRenderer::filter() {
-  if (filter_ == nullptr) filter_ = GetComponent<MeshFilter>().get();
-  return filter_;
+  const ComponentList& components = gameObject().components();
+  if (filter_at_ == kNoFilter) {
+    for (size_t i = 0; i < components.size() && i < kNoFilter; ++i) {
+      if (dynamic_cast<MeshFilter*>(components[i].get()) != nullptr) {
+        filter_at_ = static_cast<uint8_t>(i);
+        break;
+      }
+    }
+    if (filter_at_ == kNoFilter) return nullptr;
+  }
+  return static_cast<MeshFilter*>(components[filter_at_].get());
 }
 
 void MeshRenderer::OnEnable() { world().Get<RenderScene>().AddRenderer(*this); }

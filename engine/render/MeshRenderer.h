@@ -3,7 +3,8 @@
 // light; unlit ones show the colour as it is (markers, lines). A colour with
 // alpha below 1 is drawn blended, after the opaque surfaces. `shadow_` casts the
 // object's shape onto the ground along the light; `pattern_` paints a pattern
-// over the colour (the ground's lawn).
+// over the colour (the ground's lawn); `outline_` draws a rim behind the shape
+// (Outline).
 //
 // Kept small on purpose: every point of a drawn line carries one.
 #include <cstdint>
@@ -12,6 +13,7 @@
 #include "engine/core/FieldCodec.h"
 #include "engine/core/Ref.h"
 #include "engine/math/Color.h"
+#include "engine/render/Outline.h"
 #include "engine/render/SurfacePattern.h"
 
 namespace vellura {
@@ -40,6 +42,11 @@ class MeshRenderer : public Component {
     shadow_ = shadow;
     Changed();
   }
+  const Outline& outline() const { return outline_; }
+  void SetOutline(const Outline& outline) {
+    outline_ = outline;
+    Changed();
+  }
   SurfacePattern pattern() const { return pattern_; }
   void SetPattern(SurfacePattern pattern) {
     pattern_ = pattern;
@@ -56,6 +63,8 @@ class MeshRenderer : public Component {
  private:
   friend class RenderScene;
 
+  static constexpr uint8_t kNoFilter = UINT8_MAX;  // not found yet
+
   // Tells the draw list, which may keep the object's drawing from the last frame.
   void Changed();
 
@@ -63,9 +72,10 @@ class MeshRenderer : public Component {
   bool lit_ = true;
   bool shadow_ = false;
   SurfacePattern pattern_ = SurfacePattern::kNone;
-  uint32_t slot_ = 0;  // place in the render scene's list while enabled
+  Outline outline_;
+  uint8_t filter_at_ = kNoFilter;  // the mesh holder's place among the object's components
+  uint32_t slot_ = 0;              // place in the render scene's list while enabled
   Color color_;
-  MeshFilter* filter_ = nullptr;
 };
 
 template <>

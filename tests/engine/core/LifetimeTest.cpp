@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "tests/engine/core/Probe.h"
@@ -157,6 +159,62 @@ TEST_F(LifetimeTest, CopyKeepsTheTemplatesActiveFlagAndPlacement) {
   EXPECT_FALSE(copy.activeSelf());
   EXPECT_EQ(copy.transform().position(), (Vector3{1, 2, 3}));
   EXPECT_NEAR(copy.transform().eulerAngles().y, 45.0f, 1e-3);
+}
+
+// A handle is made when the first Ref to an object or component is: copies that
+// nobody refers to (a line's points) take no slot. A Ref made to something
+// already destroyed reads as null, as one made before does.
+TEST_F(LifetimeTest, HandlesAreMadeOnFirstUseAndNeverForTheDestroyed) {
+  GameObject& original = world->CreateObject("Point");
+  original.AddComponent<Probe>();
+  const size_t before = world->handles().LiveCount();
+  GameObject& copy = world->Instantiate(original);
+  GameObject& doomed = world->Instantiate(original);
+  EXPECT_EQ(world->handles().LiveCount(), before) << "copies nobody refers to";
+
+  const Ref<GameObject> ref = &copy;
+  const Ref<Probe> probe = copy.GetComponent<Probe>();
+  EXPECT_EQ(world->handles().LiveCount(), before + 2);
+  EXPECT_EQ(ref.get(), &copy);
+  EXPECT_EQ(Ref<GameObject>(&copy).id(), ref.id()) << "one handle per object";
+
+  Component& doomed_probe = *doomed.components()[0];
+  world->Destroy(doomed);
+  EXPECT_FALSE(Ref<GameObject>(&doomed));
+  EXPECT_FALSE(Ref<Component>(&doomed_probe));
+  world->Destroy(copy);
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(probe);
+  world->Frame(1.0 / 60);
+  EXPECT_EQ(world->handles().LiveCount(), before) << "freed with their objects";
+}
+
+// However many components an object has (the first two are kept inside it), they
+// keep the order they were added in: on the object, in its copies, in lookups and
+// in the handlers they get.
+TEST_F(LifetimeTest, ComponentsKeepTheirOrderHoweverMany) {
+  for (const int count : {1, 2, 3, 5}) {
+    SCOPED_TRACE(count);
+    GameObject& original = world->CreateObject("Holder");
+    std::vector<std::string> labels, woken;
+    for (int i = 0; i < count; ++i) {
+      original.AddComponent<Probe>().label_ = std::to_string(i);
+      labels.push_back(std::to_string(i));
+      woken.push_back(std::to_string(i) + ":Awake");
+      woken.push_back(std::to_string(i) + ":OnEnable");
+    }
+    Probe::Journal().clear();
+    GameObject& copy = world->Instantiate(original);
+    EXPECT_EQ(Probe::Journal(), woken);
+    for (const GameObject* o : {&original, &copy}) {
+      ASSERT_EQ(o->components().size(), static_cast<size_t>(count));
+      std::vector<std::string> seen;
+      for (const auto& c : o->components()) seen.push_back(static_cast<const Probe&>(*c).label_);
+      EXPECT_EQ(seen, labels);
+      EXPECT_EQ(o->GetComponent<Probe>()->label_, "0");
+      EXPECT_EQ(static_cast<const Probe&>(*o->components()[static_cast<size_t>(count - 1)]).label_, labels.back());
+    }
+  }
 }
 
 TEST_F(LifetimeTest, ComponentLookupOnAnObjectAndItsParents) {

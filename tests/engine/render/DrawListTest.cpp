@@ -1,11 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
+#include <vector>
 
 #include "engine/core/World.h"
 #include "engine/render/DrawList.h"
 #include "engine/render/MeshFilter.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/Outline.h"
 #include "engine/render/RenderComponents.h"
 #include "engine/render/RenderScene.h"
 #include "engine/render/TextMesh.h"
@@ -154,6 +157,109 @@ TEST_F(DrawListTest, CastersAndPatternsBatchApartFromPlainSurfaces) {
   EXPECT_EQ(lawn, 2u);
 }
 
+// A dark rim as the line points wear it.
+const Outline::Look kRim{{0.08f, 0.09f, 0.11f, 1}, {0, 0.005f, 0}, {1.32f, 0.04f, 1.32f}};
+
+// A renderer's rim is drawn as the outline dot it stands for, a child object
+// placed and scaled the same, would be: the same matrix bit for bit, in its own
+// colour, right after the renderer's own instance.
+TEST_F(DrawListTest, ARimDrawsExactlyAsAnOutlineChildWould) {
+  GameObject& line = world->CreateObject("Line");
+  line.transform().SetLocalEulerAngles({0, 30, 0});
+  line.transform().SetLocalPosition({1, 0, -2});
+  MeshRenderer& rimmed = Add(PrimitiveType::kDot, {1, 0, 0, 1}, &line, false);
+  rimmed.transform().SetLocalPosition({0.5f, 0, 2});
+  rimmed.transform().SetLocalScale({0.35f, 0.35f, 0.35f});
+  rimmed.SetOutline(Outline(kRim));
+  MeshRenderer& plain = Add(PrimitiveType::kDot, {1, 0, 0, 1}, &line, false);
+  plain.transform().SetLocalPosition({0.5f, 0, 2});
+  plain.transform().SetLocalScale({0.35f, 0.35f, 0.35f});
+  MeshRenderer& child = Add(PrimitiveType::kDot, kRim.color, &plain.gameObject(), false);
+  child.transform().SetLocalPosition(kRim.offset);
+  child.transform().SetLocalScale(kRim.scale);
+  Build();
+  const DrawBatch* dots = Find(PrimitiveType::kDot, false, false);
+  ASSERT_NE(dots, nullptr);
+  ASSERT_EQ(dots->instances.size(), 4u) << "two points, each with its rim";
+  EXPECT_EQ(dots->instances[0].color, rimmed.color());
+  EXPECT_EQ(dots->instances[1].color, kRim.color);
+  EXPECT_EQ(dots->instances[0].model, dots->instances[2].model) << "the shape itself";
+  EXPECT_EQ(dots->instances[1].model, dots->instances[3].model) << "the rim and the child";
+}
+
+// Whatever the renderer's own material, its rim is one flat colour: unlit, no
+// shadow, no pattern, blended only when its colour is see-through. A clear shape
+// still shows its rim; a clear rim shows nothing.
+TEST_F(DrawListTest, ARimIsOneFlatColourInItsOwnBatch) {
+  struct Drawn {
+    bool lit, transparent, shadow;
+    SurfacePattern pattern;
+    Color color;
+    bool operator==(const Drawn&) const = default;
+  };
+  const Color red{1, 0, 0, 1}, see_through{0, 0, 0, 0.5f}, clear{0, 0, 0, 0};
+  struct Case {
+    const char* what;
+    Color shape, rim;
+    bool lit, shadow;
+    SurfacePattern pattern;
+    std::vector<Drawn> want;
+  };
+  const Case cases[] = {
+      {"unlit point",
+       red,
+       kRim.color,
+       false,
+       false,
+       SurfacePattern::kNone,
+       {{false, false, false, SurfacePattern::kNone, red}, {false, false, false, SurfacePattern::kNone, kRim.color}}},
+      {"lit, shadowed, patterned shape",
+       red,
+       kRim.color,
+       true,
+       true,
+       SurfacePattern::kLawn,
+       {{true, false, true, SurfacePattern::kLawn, red}, {false, false, false, SurfacePattern::kNone, kRim.color}}},
+      {"see-through rim",
+       red,
+       see_through,
+       false,
+       false,
+       SurfacePattern::kNone,
+       {{false, false, false, SurfacePattern::kNone, red}, {false, true, false, SurfacePattern::kNone, see_through}}},
+      {"clear shape",
+       clear,
+       kRim.color,
+       true,
+       false,
+       SurfacePattern::kNone,
+       {{false, false, false, SurfacePattern::kNone, kRim.color}}},
+      {"clear rim",
+       red,
+       clear,
+       false,
+       false,
+       SurfacePattern::kNone,
+       {{false, false, false, SurfacePattern::kNone, red}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    list = DrawList();
+    world = MakeWorld();
+    MeshRenderer& r = Add(PrimitiveType::kBox, c.shape, nullptr, c.lit);
+    r.SetShadow(c.shadow);
+    r.SetPattern(c.pattern);
+    r.SetOutline(Outline({c.rim, kRim.offset, kRim.scale}));
+    Build();
+    std::vector<Drawn> got;
+    for (const DrawBatch& b : list.batches())
+      for (const MeshInstance& i : b.instances)
+        got.push_back({b.lit, b.transparent, b.castsShadow, b.pattern, i.color});
+    EXPECT_EQ(got.size(), c.want.size());
+    for (const Drawn& d : c.want) EXPECT_NE(std::find(got.begin(), got.end(), d), got.end()) << d.color.a;
+  }
+}
+
 // World matrices are worked out once per parent; every depth must still agree
 // with the transform's own.
 TEST_F(DrawListTest, SharedParentsGiveEachChildItsOwnWorldMatrix) {
@@ -213,6 +319,8 @@ class KeptDrawListTest : public DrawListTest {
       outlines.push_back(&Add(PrimitiveType::kDot, {0, 0, 0, 1}, &points[i]->gameObject(), false));
       outlines.back()->transform().SetLocalScale({1.3f, 0.1f, 1.3f});
     }
+    // Two more wear a rim of their own, as the game's line points do now.
+    for (int i = 14; i < 16; ++i) points[static_cast<size_t>(i)]->SetOutline(Outline(kRim));
     for (int i = 0; i < 3; ++i) Add(PrimitiveType::kBox, {0, 0, 1, 1}, line_b);
     Add(PrimitiveType::kCylinder, {0, 1, 0, 1});
     Build();
@@ -297,6 +405,20 @@ TEST_F(KeptDrawListTest, EveryChangeShowsAsAFreshGatheringWouldShowIt) {
       {"an outline gets a child of its own",
        [](Self& t) {
          t.Add(PrimitiveType::kDot, {0, 1, 1, 1}, &t.outlines[0]->gameObject(), false);
+       }},
+      {"a rimmed point moves",
+       [](Self& t) {
+         t.points[14]->transform().SetLocalPosition({-1, 0, 2});
+       }},
+      {"a rim is put on a point", [](Self& t) { t.points[16]->SetOutline(Outline(kRim)); }},
+      {"a rim is taken off", [](Self& t) { t.points[15]->SetOutline(Outline()); }},
+      {"a rim turns see-through",
+       [](Self& t) {
+         t.points[14]->SetOutline(Outline({{0, 0, 0, 0.5f}, kRim.offset, kRim.scale}));
+       }},
+      {"a rimmed point fades out, its rim stays",
+       [](Self& t) {
+         t.points[15]->SetColor({1, 0, 0, 0});
        }},
       {"a point is recoloured",
        [](Self& t) {

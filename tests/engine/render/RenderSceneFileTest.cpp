@@ -35,7 +35,9 @@ TEST_F(RenderSceneFileTest, ReadsEveryRenderField) {
          "nearClipPlane_": 0.5, "farClipPlane_": 200, "depth_": -1, "backgroundColor_": "#203040", "main_": true}]}]},
       {"name": "Helicopter", "components": [
         {"type": "MeshFilter", "primitive_": "capsule"},
-        {"type": "MeshRenderer", "color_": [1, 0, 0], "lit_": false, "shadow_": true}]},
+        {"type": "MeshRenderer", "color_": [1, 0, 0], "lit_": false, "shadow_": true,
+         "outline_": {"color": "#14161c", "offset": [0, 0.005, 0], "scale": [1.32, 0.04, 1.32]}}]},
+      {"name": "Plain", "components": [{"type": "MeshRenderer", "outline_": null}]},
       {"name": "Sign", "components": [
         {"type": "TextMesh", "text_": "表示中", "color_": [1, 1, 0, 0.5], "size_": 0.8, "anchor_": "LowerRight"}]},
       {"name": "Sign2", "components": [{"type": "TextMesh", "anchor_": 1}]}]})");
@@ -53,6 +55,11 @@ TEST_F(RenderSceneFileTest, ReadsEveryRenderField) {
   EXPECT_FALSE(r.lit());
   EXPECT_TRUE(r.shadow());
   EXPECT_EQ(r.color(), (Color{1, 0, 0, 1}));
+  ASSERT_TRUE(r.outline().exists());
+  EXPECT_NEAR(r.outline().look().color.r, 0x14 / 255.0f, 1e-6f);
+  EXPECT_EQ(r.outline().look().offset, (Vector3{0, 0.005f, 0}));
+  EXPECT_EQ(r.outline().look().scale, (Vector3{1.32f, 0.04f, 1.32f}));
+  EXPECT_FALSE(world->Child("Plain").Require<MeshRenderer>().outline().exists());
   const TextMesh& t = world->Child("Sign").Require<TextMesh>();
   EXPECT_EQ(t.text(), "表示中");
   EXPECT_EQ(t.anchor(), TextAnchor::kLowerRight);
@@ -70,6 +77,12 @@ TEST_F(RenderSceneFileTest, NamesTheBadValue) {
   const std::string bad_anchor = LoadError(R"({"objects": [{"name": "B", "components": [
       {"type": "TextMesh", "anchor_": 9}]}]})");
   EXPECT_NE(bad_anchor.find("0..8"), std::string::npos) << bad_anchor;
+  for (const char* outline : {R"("#000000")", R"({"colour": "#000000"})", R"({"scale": [1, 2]})"}) {
+    const std::string bad_outline = LoadError(std::string(R"({"objects": [{"name": "D", "components": [
+        {"type": "MeshRenderer", "outline_": )") +
+                                              outline + "}]}]}");
+    EXPECT_NE(bad_outline.find("outline_"), std::string::npos) << outline << ": " << bad_outline;
+  }
   EXPECT_NE(LoadError(R"({"objects": [{"name": "C", "components": [
       {"type": "TextMesh", "anchor_": "Middle"}]}]})")
                 .find("unknown text anchor 'Middle'"),
@@ -93,10 +106,15 @@ TEST_F(RenderSceneFileTest, CopiesKeepTheFieldsButNotTheRunTimeMesh) {
   source.AddComponent<MeshFilter>().SetPrimitive(PrimitiveType::kSphere);
   source.Require<MeshFilter>().mesh();
   source.AddComponent<MeshRenderer>().SetColor({0, 1, 0, 1});
+  const Outline rim({{0, 0, 0, 1}, {0, 0.01f, 0}, {1.5f, 0.1f, 1.5f}});
+  source.Require<MeshRenderer>().SetOutline(rim);
   GameObject& copy = world->Instantiate(source);
   EXPECT_EQ(copy.Require<MeshFilter>().primitive(), PrimitiveType::kSphere);
   EXPECT_EQ(copy.Require<MeshFilter>().sharedMesh(), nullptr);
   EXPECT_EQ(copy.Require<MeshRenderer>().color(), (Color{0, 1, 0, 1}));
+  EXPECT_EQ(copy.Require<MeshRenderer>().outline(), rim);
+  EXPECT_EQ(Outline({{0, 0, 0, 1}, {0, 0.01f, 0}, {1.5f, 0.1f, 1.5f}}), rim) << "one look is kept once";
+  EXPECT_FALSE(Outline({{0, 0, 0, 1}, {0, 0.02f, 0}, {1.5f, 0.1f, 1.5f}}) == rim);
   EXPECT_EQ(world->Get<RenderScene>().renderers().size(), 2u);
 }
 

@@ -214,13 +214,17 @@ TEST_F(ColourPaletteTest, EveryColouredThingStandsOutFromTheGround) {
       ForEachColoured(*root, shade, [&](const GameObject& part, const MeshRenderer& r) {
         ++checked;
         if (WorstContrastOnGround(Shown(r)) >= kStandOut) return;
+        // The outline is the renderer's own rim (a line point's) or a child object.
+        const Outline& rim = r.outline();
         Ref<GameObject> outline = part.Find("Outline");
-        ASSERT_TRUE(outline) << part.Path() << ": " << WorstContrastOnGround(Shown(r))
-                             << ":1 on the ground and no outline";
+        ASSERT_TRUE(rim.exists() || outline)
+            << part.Path() << ": " << WorstContrastOnGround(Shown(r)) << ":1 on the ground and no outline";
+        const std::string what = rim.exists() ? part.Path() + " (its rim)" : outline->Path();
         // Wider than its part across the ground, so a rim of it shows around the part.
-        const Vector3 s = outline->transform().localScale();
-        EXPECT_GE((s.x > 1.0f) + (s.y > 1.0f) + (s.z > 1.0f), 2) << outline->Path() << " does not reach past its part";
-        EXPECT_GE(WorstContrastOnGround(Shown(outline->Require<MeshRenderer>())), kStandOut) << outline->Path();
+        const Vector3 s = rim.exists() ? rim.look().scale : outline->transform().localScale();
+        EXPECT_GE((s.x > 1.0f) + (s.y > 1.0f) + (s.z > 1.0f), 2) << what << " does not reach past its part";
+        const Rgb shown = rim.exists() ? ToRgb(rim.look().color) : Shown(outline->Require<MeshRenderer>());
+        EXPECT_GE(WorstContrastOnGround(shown), kStandOut) << what;
       });
     }
   }
