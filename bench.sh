@@ -76,6 +76,12 @@ stage_timing() {
   shift
   "$@" "$VELLURA_DATA" 8 30000 300 >"$out" 2>&1 || fail "$out" "$*"
 }
+# The source as the runs start: what changes in the tree while they run is not theirs.
+source_state="not a git checkout"
+if git rev-parse --short HEAD >/dev/null 2>&1; then
+  source_state="commit $(git rev-parse --short HEAD)"
+  [ -n "$(git status --porcelain --untracked-files=no)" ] && source_state+=" with uncommitted changes"
+fi
 start=$(date +%s)
 load=$(cut -d' ' -f1-3 /proc/loadavg)
 echo "bench: memory, heavy stage" >&2
@@ -105,11 +111,6 @@ cpu=$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2 | sed 's/^ //')
 memory=$(awk '/MemTotal/ {printf "%.0f GiB", $2 / 1048576}' /proc/meminfo)
 os=$(. /etc/os-release && echo "$PRETTY_NAME")
 cores=$(nproc)
-source_state="not a git checkout"
-if git rev-parse --short HEAD >/dev/null 2>&1; then
-  source_state="commit $(git rev-parse --short HEAD)"
-  [ -n "$(git status --porcelain --untracked-files=no)" ] && source_state+=" with uncommitted changes"
-fi
 echo "Source: $source_state."
 echo "Machine: $cpu, $cores cores usable of $(grep -c ^processor /proc/cpuinfo), $memory, $os, Linux $(uname -r);" \
   "load average $load at the start, $end_load at the end."
