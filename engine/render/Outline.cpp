@@ -1,8 +1,6 @@
 #include "engine/render/Outline.h"
 
 #include <array>
-#include <atomic>
-#include <mutex>
 #include <string>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -18,12 +16,11 @@ struct Kept {
   glm::mat4 local{1.0f};
 };
 
-// Slot 0 is "none". A fixed array: a renderer drawing on one thread never sees a
-// kept rim move while a scene read on another adds one.
+// Slot 0 is "none". A fixed array, so the looks and matrices handed out by
+// reference stay where they are when a later scene adds a rim.
 struct Table {
   std::array<Kept, Outline::kMostLooks + 1> kept;
-  std::atomic<int> count{1};
-  std::mutex adding;
+  int count = 1;
 };
 
 Table& TheTable() {
@@ -39,8 +36,7 @@ void Outline::Look::Describe(FieldList<Look>& f) {
 
 Outline::Outline(const Look& look) {
   Table& t = TheTable();
-  std::lock_guard lock(t.adding);
-  const int count = t.count.load();
+  const int count = t.count;
   for (int i = 1; i < count; ++i) {
     if (t.kept[static_cast<size_t>(i)].look == look) {
       id_ = static_cast<uint8_t>(i);
@@ -52,7 +48,7 @@ Outline::Outline(const Look& look) {
   Kept& k = t.kept[static_cast<size_t>(count)];
   k.look = look;
   k.local = glm::scale(glm::translate(glm::mat4(1.0f), look.offset), look.scale);
-  t.count.store(count + 1);
+  t.count = count + 1;
   id_ = static_cast<uint8_t>(count);
 }
 
