@@ -13,9 +13,16 @@ World& Component::world() const { return owner_->world(); }
 Log& Component::log() const { return owner_->world().log(); }
 HandleTable* Component::handleTable() const { return &owner_->world().handles(); }
 
-ObjectId Component::MakeId() const {
-  if (!destroyed_) id_ = owner_->world().handles().Add(const_cast<Component*>(this));
-  return id_;
+ObjectId Component::id() const {
+  if (destroyed_) return {};
+  has_id_ = true;
+  return handleTable()->IdOf(const_cast<Component*>(this));
+}
+
+void Component::ReleaseId() {
+  if (!has_id_) return;
+  handleTable()->Release(this);
+  has_id_ = false;
 }
 
 void Component::SetEnabled(bool enabled) {

@@ -66,7 +66,7 @@ class Component {
   void StopAllRoutines();
 
   // Made as its object's is (HandleMaking); null once destroyed.
-  ObjectId id() const { return id_ ? id_ : MakeId(); }
+  ObjectId id() const;
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
   std::string DebugName() const;  // "Path/To/Object (TypeName)"
@@ -75,10 +75,9 @@ class Component {
   friend class World;
   friend class GameObject;
 
-  ObjectId MakeId() const;
+  void ReleaseId();
 
   GameObject* owner_ = nullptr;
-  mutable ObjectId id_;      // null until first asked for
   uint32_t activation_ = 0;  // counts OnEnable calls; stale handler-list entries differ
   uint16_t type_ = 0;        // ComponentType::index; 0 until attached
   // One byte for all: a derived component's small fields fill the rest of the word.
@@ -87,6 +86,7 @@ class Component {
   bool started_ : 1 = false;
   bool live_ : 1 = false;  // OnEnable ran and OnDisable has not
   bool destroyed_ : 1 = false;
+  mutable bool has_id_ : 1 = false;  // the world's handle table holds one for it
 };
 
 }  // namespace vellura

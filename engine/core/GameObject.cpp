@@ -12,22 +12,29 @@ GameObject::~GameObject() {
   // Children go first, then components; handles are already released by Destroy,
   // and a world being torn down releases those that were made here.
   children_.reset();
-  for (auto& c : components_) world_.handles().Remove(c->id_);
-  world_.handles().Remove(id_);
+  for (auto& c : components_) c->ReleaseId();
+  ReleaseId();
 }
 
 const GameObject::ChildList GameObject::kNoChildren;
 
 GameObject::ChildList& GameObject::OwnChildren() {
-  if (children_ == nullptr) children_ = std::make_unique<ChildList>();
-  return *children_;
+  if (children_ == nullptr) children_ = std::make_unique<Children>();
+  return children_->list;
 }
 
 HandleTable* GameObject::handleTable() const { return &world_.handles(); }
 
-ObjectId GameObject::MakeId() const {
-  if (!destroyed_) id_ = world_.handles().Add(const_cast<GameObject*>(this));
-  return id_;
+ObjectId GameObject::id() const {
+  if (destroyed_) return {};
+  has_id_ = true;
+  return world_.handles().IdOf(const_cast<GameObject*>(this));
+}
+
+void GameObject::ReleaseId() {
+  if (!has_id_) return;
+  world_.handles().Release(this);
+  has_id_ = false;
 }
 
 const std::string& GameObject::name() const { return world_.names_.Text(name_); }
@@ -110,8 +117,8 @@ void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
 
 void GameObject::DetachChildren() {
   if (children_ == nullptr) return;
-  ChildList detached = std::move(*children_);
-  children_->clear();
+  ChildList detached = std::move(children_->list);
+  children_->list.clear();
   if (!detached.empty()) ++world_.reparents_;
   for (auto& child : detached) {
     GameObject& c = *child;

@@ -81,7 +81,7 @@ class GameObject {
   World& world() const { return world_; }
   // Its handle (a copy's is made when the first Ref to it is; HandleMaking). Null
   // once destroyed.
-  ObjectId id() const { return id_ ? id_ : MakeId(); }
+  ObjectId id() const;
   HandleTable* handleTable() const;
   bool destroyed() const { return destroyed_; }
 
@@ -91,11 +91,12 @@ class GameObject {
   // line. A kept object counts up the revision of every kept level above it, up
   // to and including the first object that is not kept, whenever its drawing may
   // change: its local transform, its components' enabling, its renderer's settings.
-  uint32_t childRevision() const { return child_revision_; }
+  uint32_t childRevision() const { return children_ != nullptr ? children_->revision : 0; }
   void MarkDrawKept() { draw_kept_ = true; }
   bool drawKept() const { return draw_kept_; }
   void NoteDrawnChange() {
-    for (GameObject* o = this; o->draw_kept_ && o->parent_ != nullptr; o = o->parent_) ++o->parent_->child_revision_;
+    for (GameObject* o = this; o->draw_kept_ && o->parent_ != nullptr; o = o->parent_)
+      ++o->parent_->children_->revision;
   }
 
  private:
@@ -103,8 +104,13 @@ class GameObject {
   friend class SceneBuilder;
 
   using ChildList = std::vector<std::unique_ptr<GameObject>>;
-  // Most objects have no children (a line's points): their list is made with the first.
-  const ChildList& children() const { return children_ != nullptr ? *children_ : kNoChildren; }
+  // Most objects have no children (a line's points): their list, and the count
+  // the draw list reads, are made with the first.
+  struct Children {
+    ChildList list;
+    uint32_t revision = 0;  // childRevision
+  };
+  const ChildList& children() const { return children_ != nullptr ? children_->list : kNoChildren; }
   ChildList& OwnChildren();
   static const ChildList kNoChildren;
 
@@ -114,22 +120,21 @@ class GameObject {
   Component& AttachComponent(std::unique_ptr<Component> component, const ComponentType& type,
                              HandleMaking making = HandleMaking::kAtOnce);
   Component& AddComponentOfType(std::type_index type);
-  ObjectId MakeId() const;
+  void ReleaseId();
 
   World& world_;
-  NameId name_;                  // in the world's name table
-  uint32_t child_revision_ = 0;  // beside the name: no padding on either
+  NameId name_;  // in the world's name table
   Transform transform_;
   GameObject* parent_ = nullptr;
-  std::unique_ptr<ChildList> children_;  // null until the first child
+  std::unique_ptr<Children> children_;  // null until the first child
   ComponentList components_;
-  mutable ObjectId id_;  // null until first asked for
   uint8_t layer_ = 0;
-  bool active_self_ = true;
-  bool in_hierarchy_ = false;  // active itself, every ancestor active, and in the scene
-  bool destroyed_ = false;
-  bool persistent_ = false;
-  bool draw_kept_ = false;
+  bool active_self_ : 1 = true;
+  bool in_hierarchy_ : 1 = false;  // active itself, every ancestor active, and in the scene
+  bool destroyed_ : 1 = false;
+  bool persistent_ : 1 = false;
+  bool draw_kept_ : 1 = false;
+  mutable bool has_id_ : 1 = false;  // the world's handle table holds one for it
 };
 
 static_assert(alignof(GameObject) <= BlockPool::kAlignment);

@@ -2,6 +2,19 @@
 
 namespace vellura {
 
+ObjectId HandleTable::IdOf(void* target) {
+  const auto [at, made] = ids_.try_emplace(target);
+  if (made) at->second = Add(target);
+  return at->second;
+}
+
+void HandleTable::Release(const void* target) {
+  const auto at = ids_.find(target);
+  if (at == ids_.end()) return;
+  Remove(at->second);
+  ids_.erase(at);
+}
+
 ObjectId HandleTable::Add(void* target) {
   uint32_t index;
   if (!free_.empty()) {

@@ -3,6 +3,7 @@
 // owner is destroyed, but with a new generation, so a stale id never resolves.
 #include <cstddef>
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace vellura {
@@ -20,8 +21,12 @@ enum class HandleMaking : uint8_t { kAtOnce, kOnFirstUse };
 
 class HandleTable {
  public:
-  ObjectId Add(void* target);
-  void Remove(ObjectId id);
+  // The handle of a live target, made on the first call. Targets keep no id of
+  // their own: a drawn line's points, which nobody refers to, carry none.
+  ObjectId IdOf(void* target);
+  // Retires target's handle, if it has one: every id made of it reads as null
+  // from now on, and a later object at the same address gets a new one.
+  void Release(const void* target);
   void* Get(ObjectId id) const {
     if (id.index >= slots_.size()) return nullptr;
     const Slot& s = slots_[id.index];
@@ -34,8 +39,12 @@ class HandleTable {
     void* target = nullptr;
     uint32_t generation = 1;
   };
+  ObjectId Add(void* target);
+  void Remove(ObjectId id);
+
   std::vector<Slot> slots_;
   std::vector<uint32_t> free_;
+  std::unordered_map<const void*, ObjectId> ids_;  // of the targets that have one
 };
 
 }  // namespace vellura

@@ -228,10 +228,10 @@ void World::MarkDestroyed(GameObject& o) {
     DisableComponent(*c);
     if (c->awoken_) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
     c->destroyed_ = true;
-    handles_.Remove(c->id_);
+    c->ReleaseId();
   }
   o.in_hierarchy_ = false;
-  handles_.Remove(o.id_);
+  o.ReleaseId();
   --live_objects_;
   for (size_t i = 0; i < o.children().size(); ++i)
     if (!o.children()[i]->destroyed_) MarkDestroyed(*o.children()[i]);
