@@ -9,7 +9,7 @@ namespace {
 
 Component* FirstAlphaTarget(const GameObject& object) {
   for (const auto& c : object.components())
-    if (!c->destroyed() && dynamic_cast<AlphaTarget*>(c.get()) != nullptr) return c.get();
+    if (!c->destroyed() && dynamic_cast<AlphaTarget*>(c) != nullptr) return c;
   return nullptr;
 }
 
@@ -18,7 +18,7 @@ Component* FirstReceiver(const GameObject& object, const AnimClipEvent& event) {
     if (c->destroyed()) continue;
     const ComponentType& type = c->type();
     if (!event.component.empty() && type.name != event.component) continue;
-    if (type.operations.contains(event.operation)) return c.get();
+    if (type.operations.contains(event.operation)) return c;
   }
   return nullptr;
 }

@@ -5,25 +5,35 @@
 namespace vellura {
 
 ComponentList::~ComponentList() {
-  for (auto& slot : inside_) slot.reset();
-  more_.reset();
+  const size_t count = size();
+  for (size_t i = 0; i < count; ++i) delete (*this)[i];
+  if (HasBlock()) delete &Block();
+}
+
+ComponentList::Rest& ComponentList::OwnBlock() {
+  if (!HasBlock()) {
+    auto* block = new Rest();
+    if (rest_ != 0) block->push_back(reinterpret_cast<Component*>(rest_));
+    rest_ = reinterpret_cast<uintptr_t>(block) | kBlockBit;
+  }
+  return Block();
 }
 
 void ComponentList::push_back(std::unique_ptr<Component> component) {
-  for (auto& slot : inside_) {
-    if (slot == nullptr) {
-      slot = std::move(component);
-      return;
-    }
+  if (first_ == nullptr) {
+    first_ = component.release();
+  } else if (rest_ == 0) {
+    rest_ = reinterpret_cast<uintptr_t>(component.release());
+  } else {
+    Rest& block = OwnBlock();
+    block.reserve(block.size() + 1);  // grown first: should that fail, `component` still frees it
+    block.push_back(component.release());
   }
-  if (more_ == nullptr) more_ = std::make_unique<std::vector<std::unique_ptr<Component>>>();
-  more_->push_back(std::move(component));
 }
 
 void ComponentList::reserve(size_t count) {
-  if (count <= kInside) return;
-  if (more_ == nullptr) more_ = std::make_unique<std::vector<std::unique_ptr<Component>>>();
-  more_->reserve(count - kInside);
+  if (count <= 2) return;
+  OwnBlock().reserve(count - 1);
 }
 
 }  // namespace vellura

@@ -1,8 +1,10 @@
 #pragma once
-// An object's components in order. Most objects have one or two (a line point: a
-// mesh holder and a renderer), so the first two live inside the object and only a
-// third or more takes a block of its own. Components are only ever added.
+// An object's components in order, owned by the list. Most objects have one or two
+// (a line point: a mesh holder and a renderer), so the list is two words inside
+// the object: the first component, and the second or, from the third on, a block
+// of its own holding the second onwards. Components are only ever added.
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <vector>
@@ -13,20 +15,17 @@ class Component;
 
 class ComponentList {
  public:
-  static constexpr size_t kInside = 2;
-
   class Iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
-    using value_type = std::unique_ptr<Component>;
+    using value_type = Component*;
     using difference_type = std::ptrdiff_t;
-    using pointer = const value_type*;
-    using reference = const value_type&;
+    using pointer = void;
+    using reference = Component*;
 
     Iterator() = default;
     Iterator(const ComponentList* list, size_t at) : list_(list), at_(at) {}
-    reference operator*() const { return (*list_)[at_]; }
-    pointer operator->() const { return &(*list_)[at_]; }
+    Component* operator*() const { return (*list_)[at_]; }
     Iterator& operator++() {
       ++at_;
       return *this;
@@ -48,10 +47,15 @@ class ComponentList {
   ComponentList& operator=(const ComponentList&) = delete;
   ~ComponentList();  // first to last, as they were added
 
-  size_t size() const { return inside_[0] == nullptr ? 0 : inside_[1] == nullptr ? 1 : kInside + MoreCount(); }
-  bool empty() const { return inside_[0] == nullptr; }
-  const std::unique_ptr<Component>& operator[](size_t i) const {
-    return i < kInside ? inside_[i] : (*more_)[i - kInside];
+  size_t size() const {
+    if (first_ == nullptr) return 0;
+    if (rest_ == 0) return 1;
+    return HasBlock() ? 1 + Block().size() : 2;
+  }
+  bool empty() const { return first_ == nullptr; }
+  Component* operator[](size_t i) const {
+    if (i == 0) return first_;
+    return HasBlock() ? Block()[i - 1] : reinterpret_cast<Component*>(rest_);
   }
   Iterator begin() const { return {this, 0}; }
   Iterator end() const { return {this, size()}; }
@@ -61,10 +65,16 @@ class ComponentList {
   void reserve(size_t count);
 
  private:
-  size_t MoreCount() const { return more_ != nullptr ? more_->size() : 0; }
+  using Rest = std::vector<Component*>;
+  static constexpr uintptr_t kBlockBit = 1;  // components and blocks are 8-aligned: the low bit is free
 
-  std::unique_ptr<Component> inside_[kInside];
-  std::unique_ptr<std::vector<std::unique_ptr<Component>>> more_;
+  bool HasBlock() const { return (rest_ & kBlockBit) != 0; }
+  Rest& Block() const { return *reinterpret_cast<Rest*>(rest_ & ~kBlockBit); }
+  // Moves a lone second component into a block of its own.
+  Rest& OwnBlock();
+
+  Component* first_ = nullptr;
+  uintptr_t rest_ = 0;  // 0, the second component, or the block with kBlockBit set
 };
 
 }  // namespace vellura

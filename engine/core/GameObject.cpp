@@ -6,13 +6,13 @@
 #include "engine/core/World.h"
 
 namespace vellura {
-GameObject::GameObject(World& world, NameId name) : world_(world), name_(name), transform_(*this) {}
+GameObject::GameObject(World& world, NameId name) : world_(world), name_(name) {}
 
 GameObject::~GameObject() {
   // Children go first, then components; handles are already released by Destroy,
   // and a world being torn down releases those that were made here.
   children_.reset();
-  for (auto& c : components_) c->ReleaseId();
+  for (Component* c : components_) c->ReleaseId();
   ReleaseId();
 }
 
@@ -108,10 +108,10 @@ GameObject& GameObject::Child(std::string_view path) const {
 void GameObject::SetParent(GameObject* parent, bool world_position_stays) {
   for (GameObject* p = parent; p != nullptr; p = p->parent_)
     if (p == this) throw EngineError("'" + Path() + "' cannot become a child of its own subtree");
-  const Vector3 position = transform_.position();
-  const Quaternion rotation = transform_.rotation();
+  const Vector3 position = transform().position();
+  const Quaternion rotation = transform().rotation();
   world_.Attach(world_.Detach(*this), parent);
-  if (world_position_stays) transform_.SetPositionAndRotation(position, rotation);
+  if (world_position_stays) transform().SetPositionAndRotation(position, rotation);
   world_.Refresh(*this);
 }
 
@@ -128,12 +128,12 @@ void GameObject::DetachChildren() {
       world_.Attach(std::move(child), nullptr);
       continue;
     }
-    const Vector3 position = c.transform_.position();
-    const Quaternion rotation = c.transform_.rotation();
-    const Vector3 scale = c.transform_.lossyScale();
+    const Vector3 position = c.transform().position();
+    const Quaternion rotation = c.transform().rotation();
+    const Vector3 scale = c.transform().lossyScale();
     world_.Attach(std::move(child), nullptr);
-    c.transform_.SetPositionAndRotation(position, rotation);
-    c.transform_.SetLocalScale(scale);
+    c.transform().SetPositionAndRotation(position, rotation);
+    c.transform().SetLocalScale(scale);
     world_.Refresh(c);
   }
 }

@@ -22,7 +22,7 @@ namespace vellura {
 class ComponentType;
 class World;
 
-class GameObject {
+class GameObject : private Transform {
  public:
   GameObject(World& world, NameId name);
   GameObject(const GameObject&) = delete;
@@ -40,8 +40,8 @@ class GameObject {
   int layer() const { return layer_; }
   void SetLayer(int layer);
 
-  Transform& transform() { return transform_; }
-  const Transform& transform() const { return transform_; }
+  Transform& transform() { return *this; }
+  const Transform& transform() const { return *this; }
   GameObject* parent() const { return parent_; }
   // Children in order, including destroyed ones until the end of the frame.
   int childCount() const { return static_cast<int>(children().size()); }
@@ -102,6 +102,7 @@ class GameObject {
  private:
   friend class World;
   friend class SceneBuilder;
+  friend class Transform;  // finds its object
 
   using ChildList = std::vector<std::unique_ptr<GameObject>>;
   // Most objects have no children (a line's points): their list, and the count
@@ -124,10 +125,7 @@ class GameObject {
 
   World& world_;
   NameId name_;  // in the world's name table
-  Transform transform_;
-  GameObject* parent_ = nullptr;
-  std::unique_ptr<Children> children_;  // null until the first child
-  ComponentList components_;
+  // Beside the name, in the word the name leaves half empty.
   uint8_t layer_ = 0;
   bool active_self_ : 1 = true;
   bool in_hierarchy_ : 1 = false;  // active itself, every ancestor active, and in the scene
@@ -135,6 +133,9 @@ class GameObject {
   bool persistent_ : 1 = false;
   bool draw_kept_ : 1 = false;
   mutable bool has_id_ : 1 = false;  // the world's handle table holds one for it
+  GameObject* parent_ = nullptr;
+  std::unique_ptr<Children> children_;  // null until the first child
+  ComponentList components_;
 };
 
 static_assert(alignof(GameObject) <= BlockPool::kAlignment);

@@ -8,7 +8,7 @@ template <class T>
 Ref<T> GameObject::GetComponent() const {
   for (const auto& c : components_)
     if (!c->destroyed())
-      if (T* t = dynamic_cast<T*>(c.get())) return t;
+      if (T* t = dynamic_cast<T*>(c)) return t;
   return nullptr;
 }
 
@@ -25,7 +25,7 @@ std::vector<Ref<T>> GameObject::GetComponentsInChildren(bool include_inactive) c
   if (destroyed_ || (!include_inactive && !activeInHierarchy())) return out;
   for (const auto& c : components_)
     if (!c->destroyed())
-      if (T* t = dynamic_cast<T*>(c.get())) out.emplace_back(t);
+      if (T* t = dynamic_cast<T*>(c)) out.emplace_back(t);
   for (const auto& child : children()) {
     auto more = child->GetComponentsInChildren<T>(include_inactive);
     out.insert(out.end(), more.begin(), more.end());

@@ -61,7 +61,7 @@ template <class I>
 InterfaceRef<I> FindInterface(const GameObject& object) {
   for (const auto& c : object.components())
     if (!c->destroyed())
-      if (I* face = dynamic_cast<I*>(c.get())) return InterfaceRef<I>(c.get(), face);
+      if (I* face = dynamic_cast<I*>(c)) return InterfaceRef<I>(c, face);
   return nullptr;
 }
 

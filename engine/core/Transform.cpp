@@ -8,15 +8,18 @@
 
 namespace vellura {
 
+GameObject& Transform::gameObject() const { return static_cast<GameObject&>(const_cast<Transform&>(*this)); }
+
 Transform* Transform::parent() const {
-  GameObject* p = owner_.parent();
+  GameObject* p = gameObject().parent();
   return p != nullptr ? &p->transform() : nullptr;
 }
 
 void Transform::Changed() {
-  owner_.NoteDrawnChange();
-  InverseCache& inverses = owner_.world().inverses();
-  if (owner_.childCount() > 0 || inverses.Holds(*this)) inverses.Forget();
+  GameObject& owner = gameObject();
+  owner.NoteDrawnChange();
+  InverseCache& inverses = owner.world().inverses();
+  if (owner.childCount() > 0 || inverses.Holds(*this)) inverses.Forget();
 }
 
 Vector3 Transform::position() const {
@@ -68,7 +71,7 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
 }
 
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return Vector3(owner_.world().inverses().InverseOf(*this) * glm::vec4(world, 1.0f));
+  return Vector3(gameObject().world().inverses().InverseOf(*this) * glm::vec4(world, 1.0f));
 }
 
 void Transform::CopyLocal(const Transform& other) {

@@ -11,13 +11,14 @@ namespace vellura {
 
 class GameObject;
 
+// Every scene object is one (GameObject derives from it privately), so a transform
+// finds its object without keeping a pointer to it.
 class Transform {
  public:
-  explicit Transform(GameObject& owner) : owner_(owner) {}
   Transform(const Transform&) = delete;
   Transform& operator=(const Transform&) = delete;
 
-  GameObject& gameObject() const { return owner_; }
+  GameObject& gameObject() const;
   Transform* parent() const;
 
   const Vector3& localPosition() const { return local_position_; }
@@ -63,11 +64,13 @@ class Transform {
   // Copies the local values of another transform (used when objects are copied).
   void CopyLocal(const Transform& other);
 
+ protected:
+  Transform() = default;
+
  private:
   // Tells the draw list, which may keep the object's drawing from the last frame.
   void Changed();
 
-  GameObject& owner_;
   Vector3 local_position_{0.0f, 0.0f, 0.0f};
   Quaternion local_rotation_;
   Vector3 local_scale_{1.0f, 1.0f, 1.0f};

@@ -158,7 +158,7 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
                                               : CreateObject(original.name(), parent);
   copy.active_self_ = original.active_self_;
   copy.layer_ = original.layer_;
-  copy.transform_.CopyLocal(original.transform_);
+  copy.transform().CopyLocal(original.transform());
   // Sized once: growing them one at a time costs a point two allocations each.
   if (!original.children().empty()) copy.OwnChildren().reserve(original.children().size());
   copy.components_.reserve(original.components_.size());
@@ -169,8 +169,8 @@ GameObject& World::CloneTree(const GameObject& original, GameObject* parent, Cop
     const ComponentType& type = c->type();
     Component& made = copy.AttachComponent(type.create(), type, HandleMaking::kOnFirstUse);
     made.enabled_ = c->enabled_;
-    ctx.Add(static_cast<const Component*>(c.get()), &made);
-    pairs.emplace_back(c.get(), &made);
+    ctx.Add(static_cast<const Component*>(c), &made);
+    pairs.emplace_back(c, &made);
   }
   for (const auto& child : original.children())
     if (!child->destroyed_) CloneTree(*child, &copy, ctx, pairs);
@@ -200,7 +200,7 @@ GameObject& World::Copy(const GameObject& original, GameObject* parent, const Pl
   try {
     copy = &CloneTree(original, parent, ctx, pairs);
     for (auto& [from, to] : pairs) from->type().copy_fields(*from, *to, ctx);
-    if (placement != nullptr) copy->transform_.SetPositionAndRotation(placement->position, placement->rotation);
+    if (placement != nullptr) copy->transform().SetPositionAndRotation(placement->position, placement->rotation);
   } catch (...) {
     --suspended_;
     throw;
@@ -224,7 +224,7 @@ void World::EmptyContainer(GameObject& container) {
 void World::MarkDestroyed(GameObject& o) {
   o.destroyed_ = true;
   routines_.EndAllOn(o);
-  for (auto& c : o.components_) {
+  for (Component* c : o.components_) {
     DisableComponent(*c);
     if (c->awoken_) Invoke(*c, "OnDestroy", [&] { c->OnDestroy(); });
     c->destroyed_ = true;

@@ -22,14 +22,14 @@ MeshFilter* MeshRenderer::filter() {
   const ComponentList& components = gameObject().components();
   if (filter_at_ == kNoFilter) {
     for (size_t i = 0; i < components.size() && i < kNoFilter; ++i) {
-      if (dynamic_cast<MeshFilter*>(components[i].get()) != nullptr) {
+      if (dynamic_cast<MeshFilter*>(components[i]) != nullptr) {
         filter_at_ = static_cast<uint8_t>(i);
         break;
       }
     }
     if (filter_at_ == kNoFilter) return nullptr;
   }
-  return static_cast<MeshFilter*>(components[filter_at_].get());
+  return static_cast<MeshFilter*>(components[filter_at_]);
 }
 
 void MeshRenderer::OnEnable() { world().Get<RenderScene>().AddRenderer(*this); }

@@ -40,7 +40,7 @@ Rect Canvas::rect() const {
 bool Canvas::isRootCanvas() const {
   for (const GameObject* o = gameObject().parent(); o != nullptr; o = o->parent())
     for (const auto& c : o->components())
-      if (!c->destroyed() && c->enabled() && dynamic_cast<const Canvas*>(c.get()) != nullptr) return false;
+      if (!c->destroyed() && c->enabled() && dynamic_cast<const Canvas*>(c) != nullptr) return false;
   return true;
 }
 

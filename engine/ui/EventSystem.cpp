@@ -19,7 +19,7 @@ bool Contains(const Rect& r, const Vector2& p) {
 Button* EnabledButtonOn(const GameObject& object) {
   for (const auto& c : object.components())
     if (!c->destroyed() && c->enabled())
-      if (auto* button = dynamic_cast<Button*>(c.get())) return button;
+      if (auto* button = dynamic_cast<Button*>(c)) return button;
   return nullptr;
 }
 

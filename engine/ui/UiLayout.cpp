@@ -61,7 +61,7 @@ void VisitGraphics(const GameObject& object, const Placed& placed, Canvas& canva
                    const std::function<void(const UiPlacedGraphic&)>& visit) {
   for (const auto& c : object.components()) {
     if (c->destroyed() || !c->enabled()) continue;
-    if (auto* graphic = dynamic_cast<Graphic*>(c.get()))
+    if (auto* graphic = dynamic_cast<Graphic*>(c))
       visit({*graphic, canvas, ToScreen(placed.space, placed.local), std::abs(placed.space.scale.y)});
   }
 }
@@ -79,7 +79,7 @@ void Walk(const GameObject& object, const Placed& placed, Canvas& canvas,
 const Canvas* EnabledCanvasOn(const GameObject& object) {
   for (const auto& c : object.components())
     if (!c->destroyed() && c->enabled())
-      if (const auto* canvas = dynamic_cast<const Canvas*>(c.get())) return canvas;
+      if (const auto* canvas = dynamic_cast<const Canvas*>(c)) return canvas;
   return nullptr;
 }
 

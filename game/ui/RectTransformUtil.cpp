@@ -12,7 +12,7 @@ namespace {
 Canvas* EnabledCanvasOn(const GameObject& object) {
   for (const auto& c : object.components())
     if (!c->destroyed() && c->enabled())
-      if (auto* canvas = dynamic_cast<Canvas*>(c.get())) return canvas;
+      if (auto* canvas = dynamic_cast<Canvas*>(c)) return canvas;
   return nullptr;
 }
 

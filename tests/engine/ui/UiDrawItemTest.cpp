@@ -54,7 +54,7 @@ TEST_F(UiDrawItemTest, AlphaIsSetThroughTheAnimationInterfaceAndTransparentGraph
   GameObject& panel = world->Child("Canvas/Panel");
   AlphaTarget* target = nullptr;
   for (const auto& c : panel.components())
-    if ((target = dynamic_cast<AlphaTarget*>(c.get())) != nullptr) break;
+    if ((target = dynamic_cast<AlphaTarget*>(c)) != nullptr) break;
   ASSERT_NE(target, nullptr);
   target->SetAlpha(0.25f);
   std::vector<UiDrawItem> items = CollectUiDrawItems(*world);
