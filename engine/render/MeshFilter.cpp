@@ -9,12 +9,22 @@ void MeshFilter::Describe(TypeBuilder<MeshFilter>& t) { t.Field("primitive_", &M
 
 void MeshFilter::Changed() { gameObject().NoteDrawnChange(); }
 
-Mesh& MeshFilter::mesh() {
-  if (!mesh_) {
-    mesh_ = std::make_shared<Mesh>();
-    Changed();
+const std::shared_ptr<Mesh> MeshFilter::kNoMesh;
+
+void MeshFilter::SetMesh(std::shared_ptr<Mesh> mesh) {
+  if (mesh == nullptr) {
+    mesh_.reset();
+  } else if (mesh_ == nullptr) {
+    mesh_ = std::make_unique<std::shared_ptr<Mesh>>(std::move(mesh));
+  } else {
+    *mesh_ = std::move(mesh);
   }
-  return *mesh_;
+  Changed();
+}
+
+Mesh& MeshFilter::mesh() {
+  if (mesh_ == nullptr) SetMesh(std::make_shared<Mesh>());
+  return **mesh_;
 }
 
 void FieldCodec<PrimitiveType>::Read(const Json& j, PrimitiveType& v, ReadContext& ctx) {

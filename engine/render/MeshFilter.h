@@ -25,11 +25,8 @@ class MeshFilter : public Component {
   }
 
   // The run-time mesh, or null. After changing its arrays bump its revision.
-  const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_; }
-  void SetMesh(std::shared_ptr<Mesh> mesh) {
-    mesh_ = std::move(mesh);
-    Changed();
-  }
+  const std::shared_ptr<Mesh>& sharedMesh() const { return mesh_ != nullptr ? *mesh_ : kNoMesh; }
+  void SetMesh(std::shared_ptr<Mesh> mesh);
   // The run-time mesh, made empty on first use.
   Mesh& mesh();
 
@@ -37,8 +34,11 @@ class MeshFilter : public Component {
   // Tells the draw list, which may keep the object's drawing from the last frame.
   void Changed();
 
+  static const std::shared_ptr<Mesh> kNoMesh;
+
   PrimitiveType primitive_ = PrimitiveType::kNone;  // first: fits in the padding at the end of Component
-  std::shared_ptr<Mesh> mesh_;
+  // Held apart, one word here: most holders (a line's points) show a primitive.
+  std::unique_ptr<std::shared_ptr<Mesh>> mesh_;
 };
 
 template <>
