@@ -187,6 +187,16 @@ TEST_F(LifetimeTest, HandlesAreMadeOnFirstUseAndNeverForTheDestroyed) {
   EXPECT_FALSE(probe);
   world->Frame(1.0 / 60);
   EXPECT_EQ(world->handles().LiveCount(), before) << "freed with their objects";
+
+  // Later copies may be put where the freed ones were: each gets a handle of its own.
+  for (int i = 0; i < 2; ++i) {
+    GameObject& next = world->Instantiate(original);
+    const Ref<GameObject> next_ref = &next;
+    EXPECT_EQ(next_ref.get(), &next);
+    EXPECT_NE(next_ref.id(), ref.id());
+  }
+  EXPECT_FALSE(ref);
+  EXPECT_FALSE(probe);
 }
 
 // However many components an object has (the first two are kept inside it), they
