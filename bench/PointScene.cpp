@@ -104,4 +104,6 @@ void PointScene::DestroyLine() {
   world_->Frame(1.0 / 60);
 }
 
+void PointScene::NewLine() { line_ = &world_->CreateObject("LineParent", &world_->Child("Clones")); }
+
 }  // namespace vellura

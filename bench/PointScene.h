@@ -25,6 +25,8 @@ class PointScene {
   // Destroys the line itself, points and all, as a finished line is dropped, and
   // lets the frame end free it. The scene has no line afterwards.
   void DestroyLine();
+  // Puts a new, empty line under "Clones" for the copies that follow.
+  void NewLine();
 
   World& world() { return *world_; }
   GameObject& point() { return *point_; }

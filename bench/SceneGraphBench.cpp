@@ -15,15 +15,16 @@ void ForEachPointCount(benchmark::internal::Benchmark* b) {
   b->Unit(benchmark::kMillisecond);
 }
 
-// Setting up and tearing down a world is not what is measured.
+// One world for every repetition, as Godot's side runs in one scene tree: each
+// copies into a new line, and the line of the last one is dropped and freed
+// first (untimed), so the copies reuse the memory the last ones gave back.
 void BM_CopyPoint(benchmark::State& state) {
+  PointScene scene;
   for (auto _ : state) {
+    scene.CopyPoints(state.range(0));
     state.PauseTiming();
-    auto scene = std::make_unique<PointScene>();
-    state.ResumeTiming();
-    scene->CopyPoints(state.range(0));
-    state.PauseTiming();
-    scene.reset();
+    scene.DestroyLine();
+    scene.NewLine();
     state.ResumeTiming();
   }
   state.SetItemsProcessed(state.iterations() * state.range(0));
