@@ -1,13 +1,23 @@
 #include "engine/core/ComponentList.h"
 
+#include <utility>
+
 #include "engine/core/Component.h"
 
 namespace vellura {
 
 ComponentList::~ComponentList() {
-  const size_t count = size();
-  for (size_t i = 0; i < count; ++i) delete (*this)[i];
-  if (HasBlock()) delete &Block();
+  // The list reads as empty while its components are freed: none of them finds a
+  // freed sibling in it.
+  Component* first = std::exchange(first_, nullptr);
+  const uintptr_t rest = std::exchange(rest_, 0);
+  delete first;
+  if ((rest & kBlockBit) == 0) {
+    delete reinterpret_cast<Component*>(rest);
+    return;
+  }
+  const std::unique_ptr<Rest> block(reinterpret_cast<Rest*>(rest & ~kBlockBit));
+  for (Component* c : *block) delete c;
 }
 
 ComponentList::Rest& ComponentList::OwnBlock() {
