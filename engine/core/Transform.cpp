@@ -33,6 +33,21 @@ void Transform::SetPosition(const Vector3& world_position) {
   Changed();
 }
 
+// The parent's place is read, never this one's: setting both at once and telling
+// of the change once gives what setting one, then the other, gives.
+void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
+  const Transform* up = parent();
+  const Quaternion unit = q.Normalized();
+  if (up == nullptr) {
+    local_position_ = p;
+    local_rotation_ = unit;
+  } else {
+    local_position_ = up->InverseTransformPoint(p);
+    local_rotation_ = (up->rotation().Inverse() * unit).Normalized();
+  }
+  Changed();
+}
+
 Quaternion Transform::rotation() const {
   const Transform* p = parent();
   return p != nullptr ? (p->rotation() * local_rotation_).Normalized() : local_rotation_;
@@ -43,11 +58,6 @@ void Transform::SetRotation(const Quaternion& world_rotation) {
   const Quaternion q = world_rotation.Normalized();
   local_rotation_ = p != nullptr ? (p->rotation().Inverse() * q).Normalized() : q;
   Changed();
-}
-
-void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
-  SetPosition(p);
-  SetRotation(q);
 }
 
 Vector3 Transform::lossyScale() const {

@@ -9,7 +9,6 @@
 namespace vellura {
 namespace {
 
-constexpr float kDegToRad = 0.017453292519943295f;
 constexpr float kRadToDeg = 57.29577951308232f;
 
 float Wrap360(float degrees) {
@@ -26,14 +25,6 @@ Quaternion Quaternion::Euler(const Vector3& degrees) {
   const Quaternion qy = AngleAxis(degrees.y, vec::kUp);
   const Quaternion qz = AngleAxis(degrees.z, vec::kForward);
   return qy * qx * qz;  // z first, then x, then y
-}
-
-Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
-  const Vector3 n = vec::Normalized(axis);
-  if (n == vec::kZero) return Identity();
-  const float half = degrees * kDegToRad * 0.5f;
-  const float s = std::sin(half);
-  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
 }
 
 Quaternion Quaternion::LookRotation(const Vector3& forward, const Vector3& up) {
@@ -69,10 +60,6 @@ Quaternion Quaternion::FromToRotation(const Vector3& from, const Vector3& to) {
     return AngleAxis(180.0f, half_turn_axis);
   }
   return AngleAxis(std::atan2(sin_angle, cos_angle) * kRadToDeg, axis);
-}
-
-float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
-  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
 }
 
 float Quaternion::Angle(const Quaternion& a, const Quaternion& b) {
@@ -121,12 +108,6 @@ Vector3 Quaternion::EulerAngles() const {
     ez = 0.0f;
   }
   return {Wrap360(ex * kRadToDeg), Wrap360(ey * kRadToDeg), Wrap360(ez * kRadToDeg)};
-}
-
-Quaternion Quaternion::Normalized() const {
-  const float len = std::sqrt(Dot(*this, *this));
-  if (len < 1e-12f) return Identity();
-  return {x / len, y / len, z / len, w / len};
 }
 
 Quaternion Quaternion::Inverse() const { return FromGlm(glm::inverse(ToGlm())); }

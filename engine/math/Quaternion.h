@@ -4,6 +4,8 @@
 //  - Euler angles are degrees, applied z, then x, then y, and read back each in [0, 360);
 //  - LookRotation turns +z onto `forward` and keeps +y as close to `up` as it can.
 // GLM stores w first; this wrapper is the one place that knows.
+#include <cmath>
+
 #include <glm/gtc/quaternion.hpp>
 
 #include "engine/math/Vector.h"
@@ -43,5 +45,28 @@ class Quaternion {
   glm::quat ToGlm() const { return glm::quat(w, x, y, z); }
   static Quaternion FromGlm(const glm::quat& q) { return {q.x, q.y, q.z, q.w}; }
 };
+
+// These run for every object turned every frame: here, so they inline.
+
+inline Quaternion Quaternion::AngleAxis(float degrees, const Vector3& axis) {
+  // An axis of exactly unit length (the world's axes, most callers) would
+  // normalise to itself bit for bit: dividing by a length of 1 changes nothing.
+  const Vector3 n = vec::Dot(axis, axis) == 1.0f ? axis : vec::Normalized(axis);
+  if (n == vec::kZero) return Identity();
+  constexpr float kDegToRad = 0.017453292519943295f;
+  const float half = degrees * kDegToRad * 0.5f;
+  const float s = std::sin(half);
+  return {n.x * s, n.y * s, n.z * s, std::cos(half)};
+}
+
+inline float Quaternion::Dot(const Quaternion& a, const Quaternion& b) {
+  return a.x * b.x + a.y * b.y + a.z * b.z + a.w * b.w;
+}
+
+inline Quaternion Quaternion::Normalized() const {
+  const float len = std::sqrt(Dot(*this, *this));
+  if (len < 1e-12f) return Identity();
+  return {x / len, y / len, z / len, w / len};
+}
 
 }  // namespace vellura

@@ -4,27 +4,15 @@
 
 #include "engine/core/Transform.h"
 #include "engine/math/Quaternion.h"
-#include "engine/physics/ColliderShape.h"
 
 namespace vellura {
 namespace {
 
 bool Uniform(const Vector3& s) { return s.x == s.y && s.y == s.z; }
 
-// World axis `i` of a unit rotation: the column of its matrix, each component
-// worked out on its own (as glm::mat3_cast does) so no matrix is stored and read back.
-Vector3 Turned(const glm::quat& q, int i) {
-  const float x = q.x, y = q.y, z = q.z, w = q.w;
-  switch (i) {
-    case 0: return {1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y)};
-    case 1: return {2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x)};
-    default: return {2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y)};
-  }
-}
-
 }  // namespace
 
-ColliderPose ColliderPose::Of(const Transform& transform, const Vector3& local_center) {
+ColliderPose ColliderPose::UpTheChain(const Transform& transform, const Vector3& local_center) {
   // Each level places the centre exactly as its matrix would. While every
   // ancestor scales evenly, the object's axes only turn, and each is stretched
   // by the product of the scales. glm's operators are used as they inline.
@@ -39,7 +27,7 @@ ColliderPose ColliderPose::Of(const Transform& transform, const Vector3& local_c
     rotation = turn * rotation;
     scale *= t->localScale();
   }
-  return {center, {Turned(rotation, 0), Turned(rotation, 1), Turned(rotation, 2)}, Magnitudes(scale)};
+  return FromTurn(center, rotation, scale);
 }
 
 // An ancestor scaled unevenly skews a turned child: the matrix columns are the

@@ -32,4 +32,22 @@ struct ColliderShape {
 // Componentwise magnitude without branches (glm::abs compares each component).
 inline Vector3 Magnitudes(const Vector3& v) { return {std::fabs(v.x), std::fabs(v.y), std::fabs(v.z)}; }
 
+// Every box collider sets its shape every pass: inline, beside its pose.
+inline void ColliderShape::SetBox(const Vector3& c, const Vector3 (&axes)[3], const Vector3& h) {
+  auto is_world_axis = [](const Vector3& v, int i) {
+    return std::abs(v[i]) == 1.0f && v[(i + 1) % 3] == 0.0f && v[(i + 2) % 3] == 0.0f;
+  };
+  kind = Kind::kBox;
+  center = c;
+  half = h;
+  axis[0] = axes[0];
+  axis[1] = axes[1];
+  axis[2] = axes[2];
+  const Vector3 reach = Magnitudes(axes[0]) * h.x + Magnitudes(axes[1]) * h.y + Magnitudes(axes[2]) * h.z;
+  min = c - reach;
+  max = c + reach;
+  upright = is_world_axis(axes[1], 1) && axes[0].y == 0.0f && axes[2].y == 0.0f;
+  aligned = upright && is_world_axis(axes[0], 0) && is_world_axis(axes[2], 2);
+}
+
 }  // namespace vellura

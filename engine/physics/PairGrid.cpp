@@ -11,9 +11,11 @@ namespace {
 constexpr float kCellMargin = 1.01f;
 // Bodies wider than this many times the average are set apart.
 constexpr float kLargeFactor = 4.0f;
-// About one cell per body: fewer would put more bodies in each cell, more would
-// leave most cells empty and still to be stepped over.
-constexpr float kCellsPerBody = 1.0f;
+// Cells no wider than the widest body need, up to this many per body: each body
+// looks through four and a half cells, so smaller cells offer it fewer bodies
+// that are nowhere near, and only counting the cells' bodies steps over the
+// empty ones.
+constexpr float kCellsPerBody = 8.0f;
 
 float WidthOnGrid(const float (&lo)[3], const float (&hi)[3]) { return std::max(hi[0] - lo[0], hi[1] - lo[1]); }
 
@@ -44,7 +46,7 @@ void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
     // A volume that went NaN (a broken transform) meets nothing.
     if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) continue;
     Entry& e = *next++;
-    e = {{s.min[u], s.min[v], s.min[w]}, {s.max[u], s.max[v], s.max[w]}, i};
+    e = {{s.min[u], s.min[v], s.min[w]}, {s.max[u], s.max[v], s.max[w]}, i, 0};
     lo = glm::min(lo, s.min);
     hi = glm::max(hi, s.min);
     const float width = WidthOnGrid(e.lo, e.hi);
@@ -116,7 +118,8 @@ void PairGrid::SizeCells() {
 }
 
 uint32_t PairGrid::CellOf(const Entry& e) const {
-  return Slot(e.lo[1] - origin_[1], rows_) * static_cast<uint32_t>(columns_) + Slot(e.lo[0] - origin_[0], columns_);
+  const uint32_t width = static_cast<uint32_t>(columns_) + 2;
+  return Slot(e.lo[1] - origin_[1], rows_) * width + Slot(e.lo[0] - origin_[0], columns_) + 1;
 }
 
 uint32_t PairGrid::Slot(float offset, int slots) const {
@@ -130,17 +133,15 @@ uint32_t PairGrid::Slot(float offset, int slots) const {
 void PairGrid::FileByCell() {
   // A counting sort: each cell's count, summed into where each cell ends, then
   // the entries placed from the back so each cell's start is left behind.
-  const size_t cell_count = static_cast<size_t>(columns_) * static_cast<size_t>(rows_);
+  const size_t cell_count = (static_cast<size_t>(columns_) + 2) * (static_cast<size_t>(rows_) + 1);
   cell_start_.assign(cell_count + 1, 0);
-  cells_.resize(entries_.size());
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    const uint32_t c = CellOf(entries_[i]);
-    cells_[i] = c;
-    ++cell_start_[c];
+  for (Entry& e : entries_) {
+    e.cell = CellOf(e);
+    ++cell_start_[e.cell];
   }
   for (size_t c = 1; c <= cell_count; ++c) cell_start_[c] += cell_start_[c - 1];
   filed_.resize(entries_.size());
-  for (size_t i = entries_.size(); i-- > 0;) filed_[--cell_start_[cells_[i]]] = entries_[i];
+  for (size_t i = entries_.size(); i-- > 0;) filed_[--cell_start_[entries_[i].cell]] = entries_[i];
 }
 
 }  // namespace vellura

@@ -6,6 +6,8 @@
 // and each pair is looked at once: within its cell, or from the cell of the pair
 // that comes first in row order. Each body meets only the few bodies around it,
 // however large the field, so the cost per body stays flat as the field grows.
+// The grid has an empty column on either side and an empty row below, so every
+// body finds its neighbouring cells without asking where the grid ends.
 //
 // The few bodies far wider than the rest (a ground, a wall) would make every
 // cell as wide as they are: they are kept apart and compared with every body.
@@ -35,6 +37,7 @@ class PairGrid {
     float lo[3];
     float hi[3];
     uint32_t body;
+    uint32_t cell;  // an ordinary entry's, once filed
   };
 
   static bool Overlap(const Entry& a, const Entry& b) {
@@ -54,14 +57,13 @@ class PairGrid {
   std::vector<Entry> large_;
   std::vector<Entry> filed_;          // the ordinary entries, cell by cell in row order
   std::vector<uint32_t> cell_start_;  // filed_[cell_start_[c]..cell_start_[c + 1]) lie in cell c
-  std::vector<uint32_t> cells_;       // the cell of each ordinary entry
   int axes_[3] = {0, 2, 1};           // the grid's two axes, then the last
   double total_width_ = 0.0;          // of this pass's entries whose width is finite
   size_t widths_counted_ = 0;
   float origin_[2] = {0.0f, 0.0f};
   float inverse_cell_ = 1.0f;
-  int columns_ = 1;
-  int rows_ = 1;
+  int columns_ = 1;  // of bodies, between the two empty ones
+  int rows_ = 1;     // of bodies, above the empty one
 };
 
 template <class F>
@@ -74,24 +76,16 @@ void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) co
     for (size_t j = i + 1; j < large_.size(); ++j) offer(large_[i], large_[j]);
     for (const Entry& e : filed_) offer(large_[i], e);
   }
-  // Cells of one row are contiguous in filed_, so the later bodies of a cell and
-  // those of the next cell on, and the three cells below in the next row, are two
-  // runs of filed_.
-  for (int row = 0; row < rows_; ++row) {
-    const int first = row * columns_;
-    for (int column = 0; column < columns_; ++column) {
-      const int cell = first + column;
-      const uint32_t end = cell_start_[cell + 1];
-      const uint32_t next_end = cell_start_[column + 1 < columns_ ? cell + 2 : cell + 1];
-      const bool below = row + 1 < rows_;
-      const uint32_t below_begin = below ? cell_start_[cell + columns_ - (column > 0 ? 1 : 0)] : 0;
-      const uint32_t below_end = below ? cell_start_[cell + columns_ + (column + 1 < columns_ ? 2 : 1)] : 0;
-      for (uint32_t i = cell_start_[cell]; i < end; ++i) {
-        const Entry& a = filed_[i];
-        for (uint32_t j = i + 1; j < next_end; ++j) offer(a, filed_[j]);
-        for (uint32_t j = below_begin; j < below_end; ++j) offer(a, filed_[j]);
-      }
-    }
+  // Cells of one row are contiguous in filed_, so the later bodies of a body's
+  // cell and those of the next cell on, and the three cells below it in the next
+  // row, are two runs of filed_.
+  const uint32_t width = static_cast<uint32_t>(columns_) + 2;
+  for (uint32_t i = 0; i < filed_.size(); ++i) {
+    const Entry& a = filed_[i];
+    const uint32_t next_end = cell_start_[a.cell + 2];
+    const uint32_t below_end = cell_start_[a.cell + width + 2];
+    for (uint32_t j = i + 1; j < next_end; ++j) offer(a, filed_[j]);
+    for (uint32_t j = cell_start_[a.cell + width - 1]; j < below_end; ++j) offer(a, filed_[j]);
   }
 }
 

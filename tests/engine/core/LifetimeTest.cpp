@@ -255,6 +255,51 @@ TEST_F(LifetimeTest, TransformHierarchyComposesPositionRotationAndScale) {
   EXPECT_NEAR(child.transform().localPosition().z, 2.0f, 1e-5);
 }
 
+// Setting both at once must land exactly where setting the position, then the
+// rotation, lands, under any parent, and still drop an inverse kept of the object.
+TEST_F(LifetimeTest, SettingPositionAndRotationAtOnceEqualsSettingThemInTurn) {
+  struct Case {
+    const char* what;
+    Vector3 parent_position;
+    Vector3 parent_degrees;
+    Vector3 parent_scale;
+    bool has_parent;
+  };
+  const Case cases[] = {
+      {"no parent", {}, {}, {1, 1, 1}, false},
+      {"a moved, turned parent", {3, -2, 7}, {10, 75, -30}, {1, 1, 1}, true},
+      {"a parent scaled unevenly", {-1, 4, 2}, {0, 200, 15}, {2, 0.5f, 3}, true},
+  };
+  const Vector3 position{1.5f, -0.25f, 9};
+  const Quaternion rotation{0.1f, 0.7f, -0.2f, 0.6f};  // not of unit length
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameObject* parent = nullptr;
+    if (c.has_parent) {
+      parent = &world->CreateObject("Parent");
+      parent->transform().SetLocalPosition(c.parent_position);
+      parent->transform().SetLocalEulerAngles(c.parent_degrees);
+      parent->transform().SetLocalScale(c.parent_scale);
+    }
+    Transform& in_turn = world->CreateObject("InTurn", parent).transform();
+    in_turn.SetPosition(position);
+    in_turn.SetRotation(rotation);
+    GameObject& at_once = world->CreateObject("AtOnce", parent);
+    GameObject& child = world->CreateObject("Child", &at_once);
+    at_once.transform().InverseTransformPoint({0, 0, 0});  // its inverse is kept from here
+    at_once.transform().SetPositionAndRotation(position, rotation);
+    EXPECT_EQ(at_once.transform().localPosition(), in_turn.localPosition());
+    EXPECT_EQ(at_once.transform().localRotation(), in_turn.localRotation());
+    // Placing the child reads the inverse of where the object stands now.
+    child.transform().SetPosition({0, 1, 0});
+    EXPECT_NEAR(glm::length(child.transform().position() - Vector3{0, 1, 0}), 0.0f, 1e-4f);
+    if (parent != nullptr) world->Destroy(*parent);
+    world->Destroy(in_turn.gameObject());
+    world->Destroy(at_once);
+    world->Frame(1.0 / 60.0);
+  }
+}
+
 // Placing in world space reuses the inverse matrix worked out for the last
 // placement: whatever moved the line since must still place a point where it
 // was asked to stand.

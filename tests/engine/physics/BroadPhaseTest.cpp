@@ -144,7 +144,8 @@ TEST_P(BroadPhaseFieldTest, FindsTheSameContactsInTheSameOrderAsComparingEveryPa
 }
 
 // Sizes from specks to slabs wider than any cell the bodies could be filed in,
-// and bodies standing exactly where others stand.
+// bodies standing exactly where others stand, and a field so thinly filled that
+// its cells are sized by the count of bodies rather than by the widest.
 INSTANTIATE_TEST_SUITE_P(
     Fields, BroadPhaseFieldTest,
     ::testing::Values(FieldCase{"Specks", 400, {4, 1, 4}, 0.4f, {.min_size = 0.05f, .max_size = 0.6f}},
@@ -153,7 +154,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"Stacked", 200, {8, 2, 8}, 0.6f, {.stacked_every = 3}},
                       FieldCase{"SlabsAndStacks", 200, {10, 2, 10}, 1.0f, {.large_every = 7, .stacked_every = 4}},
                       FieldCase{"AllInOneSpot", 40, {0.01f, 0.01f, 0.01f}, 0.0f, {.stacked_every = 2}},
-                      FieldCase{"TallColumn", 200, {1, 40, 1}, 0.6f, {}}),
+                      FieldCase{"TallColumn", 200, {1, 40, 1}, 0.6f, {}},
+                      FieldCase{"Sparse", 900, {90, 1, 90}, 20.0f, {.min_size = 0.3f, .max_size = 1.0f}}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -32,19 +32,22 @@ TEST(ColliderPoseTest, MatchesTheTransformOnRandomChains) {
     }
     // The object's own scale may always be uneven.
     o->transform().SetLocalScale({scale(rng), scale(rng), scale(rng)});
-    const Vector3 center{pos(rng), pos(rng), pos(rng)};
+    const Vector3 off_center{pos(rng), pos(rng), pos(rng)};
     const Transform& t = o->transform();
-    const ColliderPose pose = ColliderPose::Of(t, center);
-
-    ExpectNear(pose.center, t.TransformPoint(center), "center");
     const glm::mat4 m = t.localToWorldMatrix();
-    for (int i = 0; i < 3; ++i) {
-      // Each axis, stretched, is the matrix column when nothing skews; and it is
-      // always of unit length and square to the others.
-      if (even || levels == 1) ExpectNear(pose.axes[i] * pose.stretch[i], Vector3(m[i]), "axis");
-      EXPECT_NEAR(glm::length(pose.axes[i]), 1.0f, 1e-4f);
-      EXPECT_NEAR(vec::Dot(pose.axes[i], pose.axes[(i + 1) % 3]), 0.0f, 1e-4f);
-      EXPECT_NEAR(pose.stretch[i], glm::length(Vector3(m[i])), 1e-3f * pose.stretch[i]);
+    // A volume off the object's origin, and one on it (an object without a
+    // parent has its own short way for that).
+    for (const Vector3& center : {off_center, vec::kZero}) {
+      const ColliderPose pose = ColliderPose::Of(t, center);
+      ExpectNear(pose.center, t.TransformPoint(center), "center");
+      for (int i = 0; i < 3; ++i) {
+        // Each axis, stretched, is the matrix column when nothing skews; and it is
+        // always of unit length and square to the others.
+        if (even || levels == 1) ExpectNear(pose.axes[i] * pose.stretch[i], Vector3(m[i]), "axis");
+        EXPECT_NEAR(glm::length(pose.axes[i]), 1.0f, 1e-4f);
+        EXPECT_NEAR(vec::Dot(pose.axes[i], pose.axes[(i + 1) % 3]), 0.0f, 1e-4f);
+        EXPECT_NEAR(pose.stretch[i], glm::length(Vector3(m[i])), 1e-3f * pose.stretch[i]);
+      }
     }
   }
 }
