@@ -42,8 +42,8 @@ void ComponentList::push_back(std::unique_ptr<Component> component) {
 }
 
 void ComponentList::reserve(size_t count) {
-  if (count <= 2) return;
-  OwnBlock().reserve(count - 1);
+  if (count <= 2) return;         // both fit in the list itself
+  OwnBlock().reserve(count - 1);  // the block holds all but the first
 }
 
 }  // namespace vellura

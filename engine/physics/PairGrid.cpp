@@ -118,8 +118,7 @@ void PairGrid::SizeCells() {
 }
 
 uint32_t PairGrid::CellOf(const Entry& e) const {
-  const uint32_t width = static_cast<uint32_t>(columns_) + 2;
-  return Slot(e.lo[1] - origin_[1], rows_) * width + Slot(e.lo[0] - origin_[0], columns_) + 1;
+  return Slot(e.lo[1] - origin_[1], rows_) * RowWidth() + Slot(e.lo[0] - origin_[0], columns_) + 1;
 }
 
 uint32_t PairGrid::Slot(float offset, int slots) const {
@@ -133,7 +132,7 @@ uint32_t PairGrid::Slot(float offset, int slots) const {
 void PairGrid::FileByCell() {
   // A counting sort: each cell's count, summed into where each cell ends, then
   // the entries placed from the back so each cell's start is left behind.
-  const size_t cell_count = (static_cast<size_t>(columns_) + 2) * (static_cast<size_t>(rows_) + 1);
+  const size_t cell_count = size_t{RowWidth()} * (static_cast<size_t>(rows_) + 1);
   cell_start_.assign(cell_count + 1, 0);
   for (Entry& e : entries_) {
     e.cell = CellOf(e);

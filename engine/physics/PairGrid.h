@@ -50,6 +50,8 @@ class PairGrid {
   void SizeCells();
   void FileByCell();
   uint32_t CellOf(const Entry& e) const;
+  // Cells a row holds: the body columns and the empty one on either side.
+  uint32_t RowWidth() const { return static_cast<uint32_t>(columns_) + 2; }
   uint32_t Slot(float offset, int slots) const;
 
   static constexpr int kMaxCellsPerAxis = 4096;
@@ -79,7 +81,7 @@ void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) co
   // Cells of one row are contiguous in filed_, so the later bodies of a body's
   // cell and those of the next cell on, and the three cells below it in the next
   // row, are two runs of filed_.
-  const uint32_t width = static_cast<uint32_t>(columns_) + 2;
+  const uint32_t width = RowWidth();
   for (uint32_t i = 0; i < filed_.size(); ++i) {
     const Entry& a = filed_[i];
     const uint32_t next_end = cell_start_[a.cell + 2];

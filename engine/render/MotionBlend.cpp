@@ -21,7 +21,8 @@ MotionBlend::Pose MotionBlend::PoseOf(const GameObject& object) {
 }
 
 uint64_t MotionBlend::Key(const GameObject& object) {
-  return (static_cast<uint64_t>(object.id().index) << 32) | object.id().generation;
+  const ObjectId id = object.id();  // a lookup in the handle table: once
+  return (static_cast<uint64_t>(id.index) << 32) | id.generation;
 }
 
 float MotionBlend::Fraction() const { return std::clamp(world().time().FixedStepFraction(), 0.0f, 1.0f); }
