@@ -25,12 +25,14 @@ foreach(library nlohmann glm stb)
   endif()
 endforeach()
 
-# The engine's error model throws and catches C++ exceptions. -msimd128 lets the
+# The engine's error model throws and catches C++ exceptions. -fwasm-exceptions
+# has WebAssembly itself unwind: with -fexceptions every call that may throw goes
+# out to JavaScript and back, about a tenth of a heavy frame. -msimd128 lets the
 # compiler vectorise the matrix and vector work of drawing (a fifth or more off
-# a heavy frame); every browser since 2023 runs SIMD WebAssembly.
-set(CMAKE_C_FLAGS_INIT "-isystem ${VELLURA_WEB_INCLUDE} -fexceptions -msimd128")
-set(CMAKE_CXX_FLAGS_INIT "-isystem ${VELLURA_WEB_INCLUDE} -fexceptions -msimd128")
-set(CMAKE_EXE_LINKER_FLAGS_INIT "-fexceptions -msimd128")
+# a heavy frame). Every browser since 2023 runs both.
+set(CMAKE_C_FLAGS_INIT "-isystem ${VELLURA_WEB_INCLUDE} -fwasm-exceptions -msimd128")
+set(CMAKE_CXX_FLAGS_INIT "-isystem ${VELLURA_WEB_INCLUDE} -fwasm-exceptions -msimd128")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-fwasm-exceptions -msimd128")
 # -O2 rather than -O3: nearly as fast here, and it keeps a 2-core CI build short.
 set(CMAKE_C_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
 set(CMAKE_CXX_FLAGS_RELEASE_INIT "-O2 -DNDEBUG")
