@@ -6,7 +6,7 @@
 
 namespace vellura {
 
-const ComponentType& Component::type() const { return *ComponentRegistry::Instance().TypeAt(type_); }
+const ComponentType& Component::type() const { return *ComponentRegistry::TypeAt(type_); }
 
 Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
@@ -53,7 +53,7 @@ void Component::StopRoutine(RoutineId id) { world().routines().Stop(id); }
 void Component::StopAllRoutines() { world().routines().StopAllOf(*this); }
 
 std::string Component::DebugName() const {
-  const ComponentType* type = ComponentRegistry::Instance().TypeAt(type_);
+  const ComponentType* type = ComponentRegistry::TypeAt(type_);
   return owner_->Path() + " (" + (type != nullptr ? type->name : std::string("?")) + ")";
 }
 

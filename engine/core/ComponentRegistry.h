@@ -8,7 +8,6 @@
 #include <type_traits>
 #include <typeindex>
 #include <unordered_map>
-#include <vector>
 
 #include "engine/core/ComponentType.h"
 
@@ -43,14 +42,20 @@ class ComponentRegistry {
   const ComponentType& TypeOf() const {
     return TypeOf(std::type_index(typeid(T)));
   }
-  // By ComponentType::index; null for 0.
-  const ComponentType* TypeAt(uint16_t index) const { return by_index_[index]; }
+  // By ComponentType::index; null for 0 and for numbers not given out.
+  static const ComponentType* TypeAt(uint16_t index) { return index < kMostTypes ? by_index_[index] : nullptr; }
+
+  static constexpr size_t kMostTypes = 1024;
 
  private:
   std::map<std::string, std::unique_ptr<ComponentType>, std::less<>> by_name_;
   std::unordered_map<std::type_index, const ComponentType*> by_type_;
-  // A component keeps its type's number, two bytes, rather than a pointer.
-  std::vector<const ComponentType*> by_index_{nullptr};
+  // A component keeps its type's number, two bytes, rather than a pointer. The
+  // table is a plain array, set up before any code runs: a component reads its
+  // type on every activation and copy, and this way passes no guard of a
+  // function-local static to do so.
+  static inline const ComponentType* by_index_[kMostTypes] = {};
+  uint16_t next_index_ = 1;
 };
 
 template <class T>
@@ -61,8 +66,8 @@ const ComponentType& ComponentRegistry::Add(std::string name) {
   type->name = name;
   type->cpp_type = typeid(T);
   type->handlers = OverriddenHandlers<T>();
-  if (by_index_.size() > UINT16_MAX) throw EngineError("too many component types");
-  type->index = static_cast<uint16_t>(by_index_.size());
+  if (next_index_ >= kMostTypes) throw EngineError("too many component types");
+  type->index = next_index_++;
   static_assert(alignof(T) <= BlockPool::kAlignment, "the block pool aligns components to 8 bytes");
   type->create = [] { return std::make_unique<T>(); };
   auto fields = std::make_shared<TypeBuilder<T>>(*type);
@@ -81,7 +86,7 @@ const ComponentType& ComponentRegistry::Add(std::string name) {
   const ComponentType* raw = type.get();
   by_name_[name] = std::move(type);
   by_type_[typeid(T)] = raw;
-  by_index_.push_back(raw);
+  by_index_[raw->index] = raw;
   return *raw;
 }
 
