@@ -80,8 +80,11 @@ Vector3 Transform::TransformPoint(const Vector3& local) const {
   return Vector3(localToWorldMatrix() * glm::vec4(local, 1.0f));
 }
 
+// The matrix times (world, 1), summed in the order glm sums it, so every bit is
+// what glm gives; written out, it stays inline where a stroke places each point.
 Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
-  return Vector3(gameObject().world().inverses().InverseOf(*this) * glm::vec4(world, 1.0f));
+  const glm::mat4& m = gameObject().world().inverses().InverseOf(*this);
+  return Vector3((m[0] * world.x + m[1] * world.y) + (m[2] * world.z + m[3]));
 }
 
 void Transform::CopyLocal(const Transform& other) {
