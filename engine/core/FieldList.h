@@ -8,7 +8,6 @@
 // neighbouring ones merged, so a copy makes no call per field; only fields that
 // remap references or own memory go through their codec.
 #include <algorithm>
-#include <bit>
 #include <cstddef>
 #include <cstring>
 #include <initializer_list>
@@ -114,7 +113,9 @@ class FieldList {
   template <class V>
   static size_t OffsetOf(V Owner::*member) {
     static_assert(sizeof(member) == sizeof(std::ptrdiff_t));
-    return static_cast<size_t>(std::bit_cast<std::ptrdiff_t>(member));
+    std::ptrdiff_t offset = 0;
+    std::memcpy(&offset, &member, sizeof offset);  // the browser build's library has no std::bit_cast
+    return static_cast<size_t>(offset);
   }
 
   // Keeps the runs in order and disjoint, joining those that touch or overlap.
