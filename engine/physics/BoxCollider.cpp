@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderPose.h"
 
 namespace vellura {
@@ -10,7 +11,16 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
 }
 
 void BoxCollider::ComputeShape(ColliderShape& out) const {
-  const ColliderPose pose = ColliderPose::Of(transform(), center_);
+  const GameObject& object = gameObject();
+  const Transform& t = object.transform();
+  if (center_ == vec::kZero && object.parent() == nullptr) {
+    // The usual volume, centred on an object of its own: its axes go straight
+    // into the shape, with no pose stored and read back in other widths.
+    ColliderPose::TurnAxes(t.localRotation().ToGlm(), out.axis);
+    out.PlaceBox(t.localPosition(), Magnitudes(t.localScale()) * Magnitudes(size_) * 0.5f);
+    return;
+  }
+  const ColliderPose pose = ColliderPose::Of(t, center_);
   out.SetBox(pose.center, pose.axes, pose.stretch * Magnitudes(size_) * 0.5f);
 }
 

@@ -21,6 +21,8 @@ struct ColliderPose {
   Vector3 stretch{1.0f, 1.0f, 1.0f};
 
   static ColliderPose Of(const Transform& transform, const Vector3& local_center);
+  // The world axes of a unit rotation, written where they are wanted.
+  static void TurnAxes(const glm::quat& rotation, Vector3 (&axes)[3]);
 
  private:
   static ColliderPose UpTheChain(const Transform& transform, const Vector3& local_center);
@@ -35,13 +37,19 @@ inline ColliderPose ColliderPose::Of(const Transform& transform, const Vector3& 
 
 // World axis `i` of a unit rotation is the column of its matrix, each component
 // worked out on its own (as glm::mat3_cast does) so no matrix is stored and read back.
-inline ColliderPose ColliderPose::FromTurn(const Vector3& center, const glm::quat& q, const Vector3& scale) {
+inline void ColliderPose::TurnAxes(const glm::quat& q, Vector3 (&axes)[3]) {
   const float x = q.x, y = q.y, z = q.z, w = q.w;
-  return {center,
-          {{1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y)},
-           {2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x)},
-           {2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y)}},
-          {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)}};
+  axes[0] = {1.0f - 2.0f * (y * y + z * z), 2.0f * (x * y + w * z), 2.0f * (x * z - w * y)};
+  axes[1] = {2.0f * (x * y - w * z), 1.0f - 2.0f * (x * x + z * z), 2.0f * (y * z + w * x)};
+  axes[2] = {2.0f * (x * z + w * y), 2.0f * (y * z - w * x), 1.0f - 2.0f * (x * x + y * y)};
+}
+
+inline ColliderPose ColliderPose::FromTurn(const Vector3& center, const glm::quat& q, const Vector3& scale) {
+  ColliderPose pose;
+  pose.center = center;
+  TurnAxes(q, pose.axes);
+  pose.stretch = {std::fabs(scale.x), std::fabs(scale.y), std::fabs(scale.z)};
+  return pose;
 }
 
 }  // namespace vellura

@@ -26,6 +26,8 @@ struct ColliderShape {
   static ColliderShape Sphere(const Vector3& center, float radius);
   // The same, in place: the contact pass fills its shapes without copies.
   void SetBox(const Vector3& center, const Vector3 (&axes)[3], const Vector3& half);
+  // A box whose axes were written into `axis` already: its bounds and flags.
+  void PlaceBox(const Vector3& center, const Vector3& half);
   void SetSphere(const Vector3& center, float radius);
 };
 
@@ -34,20 +36,24 @@ inline Vector3 Magnitudes(const Vector3& v) { return {std::fabs(v.x), std::fabs(
 
 // Every box collider sets its shape every pass: inline, beside its pose.
 inline void ColliderShape::SetBox(const Vector3& c, const Vector3 (&axes)[3], const Vector3& h) {
+  axis[0] = axes[0];
+  axis[1] = axes[1];
+  axis[2] = axes[2];
+  PlaceBox(c, h);
+}
+
+inline void ColliderShape::PlaceBox(const Vector3& c, const Vector3& h) {
   auto is_world_axis = [](const Vector3& v, int i) {
     return std::abs(v[i]) == 1.0f && v[(i + 1) % 3] == 0.0f && v[(i + 2) % 3] == 0.0f;
   };
   kind = Kind::kBox;
   center = c;
   half = h;
-  axis[0] = axes[0];
-  axis[1] = axes[1];
-  axis[2] = axes[2];
-  const Vector3 reach = Magnitudes(axes[0]) * h.x + Magnitudes(axes[1]) * h.y + Magnitudes(axes[2]) * h.z;
+  const Vector3 reach = Magnitudes(axis[0]) * h.x + Magnitudes(axis[1]) * h.y + Magnitudes(axis[2]) * h.z;
   min = c - reach;
   max = c + reach;
-  upright = is_world_axis(axes[1], 1) && axes[0].y == 0.0f && axes[2].y == 0.0f;
-  aligned = upright && is_world_axis(axes[0], 0) && is_world_axis(axes[2], 2);
+  upright = is_world_axis(axis[1], 1) && axis[0].y == 0.0f && axis[2].y == 0.0f;
+  aligned = upright && is_world_axis(axis[0], 0) && is_world_axis(axis[2], 2);
 }
 
 }  // namespace vellura

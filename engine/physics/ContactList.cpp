@@ -12,13 +12,6 @@ void ContactList::BeginPass() {
   began_.clear();
 }
 
-void ContactList::Add(uint32_t order_a, uint32_t body_a, uint32_t order_b, uint32_t body_b) {
-  const Pair p = order_a < order_b ? Pair{uint64_t{order_a} << 32 | order_b, body_a, body_b}
-                                   : Pair{uint64_t{order_b} << 32 | order_a, body_b, body_a};
-  now_.Insert(p.key);
-  if (!last_.Contains(p.key)) began_.push_back(p);
-}
-
 const std::vector<ContactList::Pair>& ContactList::EndPass() {
   // Only the pairs that began are put in order: few, however many stay in contact.
   std::sort(began_.begin(), began_.end(), [](const Pair& a, const Pair& b) { return a.key < b.key; });

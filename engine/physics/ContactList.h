@@ -21,7 +21,12 @@ class ContactList {
   // Starts a pass; the contacts of forgotten colliders end first.
   void BeginPass();
   // One overlapping pair of this pass; each pair at most once.
-  void Add(uint32_t order_a, uint32_t body_a, uint32_t order_b, uint32_t body_b);
+  void Add(uint32_t order_a, uint32_t body_a, uint32_t order_b, uint32_t body_b) {
+    const Pair p = order_a < order_b ? Pair{uint64_t{order_a} << 32 | order_b, body_a, body_b}
+                                     : Pair{uint64_t{order_b} << 32 | order_a, body_b, body_a};
+    now_.Insert(p.key);
+    if (!last_.Contains(p.key)) began_.push_back(p);
+  }
   // Ends the pass: the pairs that were not in contact at the previous pass, in
   // delivery order. Valid until the next pass begins.
   const std::vector<Pair>& EndPass();

@@ -87,14 +87,18 @@ void PairGrid::SetAsideLargeBodies() {
 void PairGrid::SizeCells() {
   float lo[2] = {INFINITY, INFINITY};
   float hi[2] = {-INFINITY, -INFINITY};
+  float reach[2] = {-INFINITY, -INFINITY};
   float widest = 0.0f;
   for (const Entry& e : entries_) {
     for (int k = 0; k < 2; ++k) {
       lo[k] = std::min(lo[k], e.lo[k]);
       hi[k] = std::max(hi[k], e.lo[k]);
+      reach[k] = std::max(reach[k], e.hi[k]);
     }
     widest = std::max(widest, WidthOnGrid(e.lo, e.hi));
   }
+  field_hi_[0] = reach[0];
+  field_hi_[1] = reach[1];
   columns_ = 1;
   rows_ = 1;
   inverse_cell_ = 0.0f;
@@ -115,6 +119,13 @@ void PairGrid::SizeCells() {
   inverse_cell_ = 1.0f / cell;
   columns_ = static_cast<int>(std::fmin(extent[0] * inverse_cell_, kMaxCellsPerAxis - 1)) + 1;
   rows_ = static_cast<int>(std::fmin(extent[1] * inverse_cell_, kMaxCellsPerAxis - 1)) + 1;
+}
+
+bool PairGrid::SpansField(const Entry& large, const std::vector<PhysicsBody>& bodies) const {
+  const ColliderShape& s = bodies[large.body].shape;
+  if (s.kind != ColliderShape::Kind::kBox || !s.aligned) return false;
+  return large.lo[0] <= origin_[0] && field_hi_[0] <= large.hi[0] && large.lo[1] <= origin_[1] &&
+         field_hi_[1] <= large.hi[1];
 }
 
 uint32_t PairGrid::CellOf(const Entry& e) const {

@@ -26,8 +26,10 @@ class PairGrid {
   // Files the current bounds of the bodies; pending bodies, and bodies whose
   // bounds are broken (NaN), are left out. Buffers are kept between passes.
   void Build(const std::vector<PhysicsBody>& bodies);
-  // Calls on_pair(i, j) once for each pair of filed bodies (indices into
-  // `bodies`) whose bounds overlap (touching counts) and that may touch.
+  // Calls on_pair(i, j, met) once for each pair of filed bodies (indices into
+  // `bodies`) whose bounds overlap (touching counts) and that may touch; `met`
+  // is true when that alone says the two overlap: two boxes, one unturned and
+  // spanning the whole field on the grid's two axes (the ground under them all).
   template <class F>
   void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const;
 
@@ -44,6 +46,10 @@ class PairGrid {
     return !((a.lo[0] > b.hi[0]) | (b.lo[0] > a.hi[0]) | (a.lo[1] > b.hi[1]) | (b.lo[1] > a.hi[1]) |
              (a.lo[2] > b.hi[2]) | (b.lo[2] > a.hi[2]));
   }
+  // Whether an unturned box spans every ordinary entry on the grid's two axes.
+  bool SpansField(const Entry& large, const std::vector<PhysicsBody>& bodies) const;
+  template <class F>
+  void OfferToAll(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const;
   void Gather(const std::vector<PhysicsBody>& bodies);
   void ChooseAxes(const Vector3& spread);
   void SetAsideLargeBodies();
@@ -63,20 +69,39 @@ class PairGrid {
   double total_width_ = 0.0;          // of this pass's entries whose width is finite
   size_t widths_counted_ = 0;
   float origin_[2] = {0.0f, 0.0f};
+  float field_hi_[2] = {0.0f, 0.0f};  // of the ordinary entries' high corners; origin_ is their low
   float inverse_cell_ = 1.0f;
   int columns_ = 1;  // of bodies, between the two empty ones
   int rows_ = 1;     // of bodies, above the empty one
 };
 
 template <class F>
+void PairGrid::OfferToAll(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const {
+  const PhysicsBody& l = bodies[large.body];
+  if (!SpansField(large, bodies)) {
+    for (const Entry& e : filed_) {
+      if (Overlap(large, e) && PhysicsBody::MayTouch(l, bodies[e.body])) on_pair(large.body, e.body, false);
+    }
+    return;
+  }
+  // Every entry lies within it on the grid's axes: the last axis decides the
+  // bounds, and for a box they decide the overlap too.
+  for (const Entry& e : filed_) {
+    if ((e.lo[2] > large.hi[2]) | (large.lo[2] > e.hi[2])) continue;
+    const PhysicsBody& b = bodies[e.body];
+    if (PhysicsBody::MayTouch(l, b)) on_pair(large.body, e.body, b.shape.kind == ColliderShape::Kind::kBox);
+  }
+}
+
+template <class F>
 void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const {
   auto offer = [&](const Entry& a, const Entry& b) {
     if (!Overlap(a, b) || !PhysicsBody::MayTouch(bodies[a.body], bodies[b.body])) return;
-    on_pair(a.body, b.body);
+    on_pair(a.body, b.body, false);
   };
   for (size_t i = 0; i < large_.size(); ++i) {
     for (size_t j = i + 1; j < large_.size(); ++j) offer(large_[i], large_[j]);
-    for (const Entry& e : filed_) offer(large_[i], e);
+    OfferToAll(large_[i], bodies, on_pair);
   }
   // Cells of one row are contiguous in filed_, so the later bodies of a body's
   // cell and those of the next cell on, and the three cells below it in the next

@@ -29,27 +29,11 @@ void PairKeySet::Resize(size_t capacity) {
   shift_ = 64 - std::countr_zero(capacity);
 }
 
-void PairKeySet::Insert(uint64_t key) {
-  if (2 * (count_ + 1) > slots_.size()) {
-    const std::vector<uint64_t> keys = Keys();
-    Resize(SlotsFor(count_ + 1));
-    count_ = 0;
-    for (uint64_t k : keys) Insert(k);
-  }
-  const size_t mask = slots_.size() - 1;
-  size_t i = Home(key);
-  while (slots_[i] != kEmpty) i = (i + 1) & mask;
-  slots_[i] = key;
-  ++count_;
-}
-
-bool PairKeySet::Contains(uint64_t key) const {
-  if (slots_.empty()) return false;
-  const size_t mask = slots_.size() - 1;
-  for (size_t i = Home(key); slots_[i] != kEmpty; i = (i + 1) & mask) {
-    if (slots_[i] == key) return true;
-  }
-  return false;
+void PairKeySet::Grow() {
+  const std::vector<uint64_t> keys = Keys();
+  Resize(SlotsFor(count_ + 1));
+  count_ = 0;
+  for (uint64_t k : keys) Insert(k);
 }
 
 std::vector<uint64_t> PairKeySet::Keys() const {

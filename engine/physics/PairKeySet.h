@@ -25,6 +25,7 @@ class PairKeySet {
   static constexpr uint64_t kEmpty = 0;
 
   size_t Home(uint64_t key) const { return static_cast<size_t>((key * 0x9E3779B97F4A7C15ull) >> shift_); }
+  void Grow();
   void Resize(size_t capacity);
   std::vector<uint64_t> Keys() const;
 
@@ -32,6 +33,26 @@ class PairKeySet {
   size_t count_ = 0;
   int shift_ = 64;  // 64 - log2 of the slot count
 };
+
+// Every contact of every pass is put in one set and looked for in another:
+// here, so both inline.
+inline void PairKeySet::Insert(uint64_t key) {
+  if (2 * (count_ + 1) > slots_.size()) Grow();
+  const size_t mask = slots_.size() - 1;
+  size_t i = Home(key);
+  while (slots_[i] != kEmpty) i = (i + 1) & mask;
+  slots_[i] = key;
+  ++count_;
+}
+
+inline bool PairKeySet::Contains(uint64_t key) const {
+  if (slots_.empty()) return false;
+  const size_t mask = slots_.size() - 1;
+  for (size_t i = Home(key); slots_[i] != kEmpty; i = (i + 1) & mask) {
+    if (slots_[i] == key) return true;
+  }
+  return false;
+}
 
 template <class F>
 void PairKeySet::EraseIf(F&& drop) {

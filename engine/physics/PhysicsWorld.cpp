@@ -129,7 +129,7 @@ void PhysicsWorld::RefreshBodies() {
     const Collider& c = *b.collider;
     c.ComputeShape(b.shape);
     b.trigger = c.isTrigger();
-    const int layer = c.layer();
+    const int layer = b.object->layer();
     b.layer_bit = 1u << layer;
     b.meets = layers_.Row(layer);
   }
@@ -151,10 +151,10 @@ void PhysicsWorld::IndexBodies() {
 void PhysicsWorld::FindOverlaps() {
   contacts_.BeginPass();
   grid_.Build(bodies_);
-  grid_.FindPairs(bodies_, [this](uint32_t i, uint32_t j) {
+  grid_.FindPairs(bodies_, [this](uint32_t i, uint32_t j, bool met) {
     const PhysicsBody& a = bodies_[i];
     const PhysicsBody& b = bodies_[j];
-    if (ShapeQuery::Overlap(a.shape, b.shape)) contacts_.Add(a.order, i, b.order, j);
+    if (met || ShapeQuery::Overlap(a.shape, b.shape)) contacts_.Add(a.order, i, b.order, j);
   });
 }
 

@@ -29,13 +29,17 @@ bool SpansOnTwoAxes(const ColliderShape& aligned, const ColliderShape& other) {
   return spanned >= 2;
 }
 
+// The product of a level axis (no height) with a vector, its height left out:
+// the term it drops is a zero, and only the magnitude is ever read.
+inline float LevelDot(const Vector3& level, const Vector3& v) { return level.x * v.x + level.z * v.z; }
+
 // Whether one of `own`'s two level axes parts it from `other`, `d` apart.
-bool LevelAxisParts(const ColliderShape& own, const ColliderShape& other, const Vector3& d) {
+inline bool LevelAxisParts(const ColliderShape& own, const ColliderShape& other, const Vector3& d) {
   for (int i : {0, 2}) {
     const Vector3& axis = own.axis[i];
-    const float reach = other.half.x * (std::abs(vec::Dot(axis, other.axis[0])) + kParallelSlack) +
-                        other.half.z * (std::abs(vec::Dot(axis, other.axis[2])) + kParallelSlack);
-    if (std::abs(vec::Dot(d, axis)) > own.half[i] + reach) return true;
+    const float reach = other.half.x * (std::abs(LevelDot(axis, other.axis[0])) + kParallelSlack) +
+                        other.half.z * (std::abs(LevelDot(axis, other.axis[2])) + kParallelSlack);
+    if (std::abs(LevelDot(axis, d)) > own.half[i] + reach) return true;
   }
   return false;
 }

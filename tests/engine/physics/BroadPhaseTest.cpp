@@ -14,8 +14,9 @@ namespace {
 struct Mix {
   float min_size = 0.2f;
   float max_size = 2.0f;
-  int large_every = 0;    // every n-th body a slab far wider than the rest (0: none)
-  int stacked_every = 0;  // every n-th body a copy of the one before, at its place; neither moves
+  int large_every = 0;         // every n-th body a slab far wider than the rest (0: none)
+  int stacked_every = 0;       // every n-th body a copy of the one before, at its place; neither moves
+  float ground_margin = 0.0f;  // how far the ground reaches past the field on every side
 };
 
 // Many moving volumes, every step checked against comparing every pair.
@@ -27,7 +28,9 @@ class BroadPhaseTest : public PhysicsTest {
   }
 
   void Populate(int count, Vector3 spread, const Mix& mix = {}) {
-    Box("Ground", {.position = {0, -1, 0}, .trigger = false}, {spread.x * 2, 1, spread.z * 2});
+    const float ground_reach = 2 * mix.ground_margin;
+    Box("Ground", {.position = {0, -1, 0}, .trigger = false},
+        {spread.x * 2 + ground_reach, 1, spread.z * 2 + ground_reach});
     objects.push_back(&world->Child("Ground"));
     moves.push_back(false);
     std::uniform_int_distribution<int> coin(0, 1);
@@ -144,8 +147,9 @@ TEST_P(BroadPhaseFieldTest, FindsTheSameContactsInTheSameOrderAsComparingEveryPa
 }
 
 // Sizes from specks to slabs wider than any cell the bodies could be filed in,
-// bodies standing exactly where others stand, and a field so thinly filled that
-// its cells are sized by the count of bodies rather than by the widest.
+// bodies standing exactly where others stand, a field so thinly filled that its
+// cells are sized by the count of bodies rather than by the widest, and a ground
+// wider than the whole field, so its bounds alone decide what it meets.
 INSTANTIATE_TEST_SUITE_P(
     Fields, BroadPhaseFieldTest,
     ::testing::Values(FieldCase{"Specks", 400, {4, 1, 4}, 0.4f, {.min_size = 0.05f, .max_size = 0.6f}},
@@ -155,8 +159,32 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"SlabsAndStacks", 200, {10, 2, 10}, 1.0f, {.large_every = 7, .stacked_every = 4}},
                       FieldCase{"AllInOneSpot", 40, {0.01f, 0.01f, 0.01f}, 0.0f, {.stacked_every = 2}},
                       FieldCase{"TallColumn", 200, {1, 40, 1}, 0.6f, {}},
-                      FieldCase{"Sparse", 900, {90, 1, 90}, 20.0f, {.min_size = 0.3f, .max_size = 1.0f}}),
+                      FieldCase{"Sparse", 900, {90, 1, 90}, 20.0f, {.min_size = 0.3f, .max_size = 1.0f}},
+                      FieldCase{"WideGround", 200, {12, 2, 12}, 0.6f, {.ground_margin = 4.0f}}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
+
+using GroundTest = PhysicsTest;
+
+// A box turned half a right angle just past the ground's corner: its bounds
+// reach over the ground, the box itself does not. Only once every body lies
+// within the ground on both level axes may the bounds alone decide.
+TEST_F(GroundTest, ABoxPastTheCornerOfTheGroundDoesNotTouchItUntilItComesOver) {
+  Box("Ground", {.trigger = false}, {20, 1, 20});
+  for (int i = 0; i < 8; ++i) Box("Small" + std::to_string(i), {.position = {2.0f * i - 7, 3, 0}});
+  GameObject& corner = Box("Corner", {.position = {10.6f, 0.5f, 10.6f}});
+  corner.transform().SetRotation(Quaternion::AngleAxis(45, vec::kUp));
+  EXPECT_EQ(StepJournal(), Journal{});
+  corner.transform().SetPosition({9.9f, 0.5f, 9.9f});  // over the corner, still reaching past it
+  EXPECT_EQ(StepJournal(), (Journal{"Ground<Corner", "Corner<Ground"}));
+  corner.transform().SetPosition({8, 2, 8});  // within the ground's edges, above it
+  EXPECT_EQ(StepJournal(), Journal{});
+  EXPECT_EQ(physics().ContactCount(), 0u);
+  corner.transform().SetPosition({8, 1, 8});  // resting on it: touching counts
+  EXPECT_EQ(StepJournal(), (Journal{"Ground<Corner", "Corner<Ground"}));
+  corner.transform().SetPosition({8, 1.0001f, 8});  // just above
+  EXPECT_EQ(StepJournal(), Journal{});
+  EXPECT_EQ(physics().ContactCount(), 0u);
+}
 
 }  // namespace
 }  // namespace vellura::test
