@@ -7,6 +7,21 @@
 #include "engine/core/World.h"
 
 namespace vellura {
+namespace {
+
+// Where a world position and a world rotation lie in the space of `up` (null: the
+// world itself). The setters share them, so setting both at once lands exactly
+// where setting one, then the other, lands.
+Vector3 LocalPosition(const Transform* up, const Vector3& world) {
+  return up != nullptr ? up->InverseTransformPoint(world) : world;
+}
+
+Quaternion LocalRotation(const Transform* up, const Quaternion& world) {
+  const Quaternion unit = world.Normalized();
+  return up != nullptr ? (up->rotation().Inverse() * unit).Normalized() : unit;
+}
+
+}  // namespace
 
 GameObject& Transform::gameObject() const { return static_cast<GameObject&>(const_cast<Transform&>(*this)); }
 
@@ -28,23 +43,15 @@ Vector3 Transform::position() const {
 }
 
 void Transform::SetPosition(const Vector3& world_position) {
-  const Transform* p = parent();
-  local_position_ = p != nullptr ? p->InverseTransformPoint(world_position) : world_position;
+  local_position_ = LocalPosition(parent(), world_position);
   Changed();
 }
 
-// The parent's place is read, never this one's: setting both at once and telling
-// of the change once gives what setting one, then the other, gives.
+// Only the parent's place is read, never this one's: one change note for both.
 void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   const Transform* up = parent();
-  const Quaternion unit = q.Normalized();
-  if (up == nullptr) {
-    local_position_ = p;
-    local_rotation_ = unit;
-  } else {
-    local_position_ = up->InverseTransformPoint(p);
-    local_rotation_ = (up->rotation().Inverse() * unit).Normalized();
-  }
+  local_position_ = LocalPosition(up, p);
+  local_rotation_ = LocalRotation(up, q);
   Changed();
 }
 
@@ -54,9 +61,7 @@ Quaternion Transform::rotation() const {
 }
 
 void Transform::SetRotation(const Quaternion& world_rotation) {
-  const Transform* p = parent();
-  const Quaternion q = world_rotation.Normalized();
-  local_rotation_ = p != nullptr ? (p->rotation().Inverse() * q).Normalized() : q;
+  local_rotation_ = LocalRotation(parent(), world_rotation);
   Changed();
 }
 
