@@ -1,6 +1,5 @@
 #include "engine/physics/BoxCollider.h"
 
-#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderPose.h"
 
 namespace vellura {
@@ -11,9 +10,8 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
 }
 
 void BoxCollider::ComputeShape(ColliderShape& out) const {
-  const GameObject& object = gameObject();
-  const Transform& t = object.transform();
-  if (center_ == vec::kZero && object.parent() == nullptr) {
+  const Transform& t = transform();
+  if (ColliderPose::StandsAlone(t, center_)) {
     // The usual volume, centred on an object of its own: its axes go straight
     // into the shape, with no pose stored and read back in other widths.
     ColliderPose::TurnAxes(t.localRotation().ToGlm(), out.axis);

@@ -21,6 +21,10 @@ struct ColliderPose {
   Vector3 stretch{1.0f, 1.0f, 1.0f};
 
   static ColliderPose Of(const Transform& transform, const Vector3& local_center);
+  // A volume centred on an object without a parent: its object's own values place it.
+  static bool StandsAlone(const Transform& transform, const Vector3& local_center) {
+    return local_center == vec::kZero && transform.parent() == nullptr;
+  }
   // The world axes of a unit rotation, written where they are wanted.
   static void TurnAxes(const glm::quat& rotation, Vector3 (&axes)[3]);
 
@@ -31,7 +35,7 @@ struct ColliderPose {
 };
 
 inline ColliderPose ColliderPose::Of(const Transform& transform, const Vector3& local_center) {
-  if (local_center != vec::kZero || transform.parent() != nullptr) return UpTheChain(transform, local_center);
+  if (!StandsAlone(transform, local_center)) return UpTheChain(transform, local_center);
   return FromTurn(transform.localPosition(), transform.localRotation().ToGlm(), transform.localScale());
 }
 

@@ -48,8 +48,9 @@ class PairGrid {
   }
   // Whether an unturned box spans every ordinary entry on the grid's two axes.
   bool SpansField(const Entry& large, const std::vector<PhysicsBody>& bodies) const;
+  // Offers a spanning body every entry its bounds meet on the last axis.
   template <class F>
-  void OfferToAll(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const;
+  void OfferAllUnder(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const;
   void Gather(const std::vector<PhysicsBody>& bodies);
   void ChooseAxes(const Vector3& spread);
   void SetAsideLargeBodies();
@@ -76,14 +77,8 @@ class PairGrid {
 };
 
 template <class F>
-void PairGrid::OfferToAll(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const {
+void PairGrid::OfferAllUnder(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const {
   const PhysicsBody& l = bodies[large.body];
-  if (!SpansField(large, bodies)) {
-    for (const Entry& e : filed_) {
-      if (Overlap(large, e) && PhysicsBody::MayTouch(l, bodies[e.body])) on_pair(large.body, e.body, false);
-    }
-    return;
-  }
   // Every entry lies within it on the grid's axes: the last axis decides the
   // bounds, and for a box they decide the overlap too.
   for (const Entry& e : filed_) {
@@ -101,7 +96,11 @@ void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) co
   };
   for (size_t i = 0; i < large_.size(); ++i) {
     for (size_t j = i + 1; j < large_.size(); ++j) offer(large_[i], large_[j]);
-    OfferToAll(large_[i], bodies, on_pair);
+    if (SpansField(large_[i], bodies)) {
+      OfferAllUnder(large_[i], bodies, on_pair);
+    } else {
+      for (const Entry& e : filed_) offer(large_[i], e);
+    }
   }
   // Cells of one row are contiguous in filed_, so the later bodies of a body's
   // cell and those of the next cell on, and the three cells below it in the next
