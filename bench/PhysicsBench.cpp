@@ -14,16 +14,16 @@ namespace {
 // and told to both sides.
 void BM_TriggerContacts(benchmark::State& state) {
   TriggerScene scene(static_cast<int>(state.range(0)));
-  int step = 1;
+  int64_t steps = 0;
   const int64_t touches_before = scene.Touches();
   for (auto _ : state) {
-    scene.MoveTo(step++);
+    scene.Move();
     scene.FindContacts();
+    ++steps;
   }
   // Both sides are told of each contact between two volumes; a volume touching the
   // ground counts once. The Bullet peer reports the same figure.
-  state.counters["began_per_step"] =
-      static_cast<double>(scene.Touches() - touches_before) / static_cast<double>(step - 1);
+  state.counters["began_per_step"] = static_cast<double>(scene.Touches() - touches_before) / static_cast<double>(steps);
   state.counters["in_contact"] = static_cast<double>(scene.physics().ContactCount());
 }
 BENCHMARK(BM_TriggerContacts)->Arg(40)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);

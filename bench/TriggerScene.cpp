@@ -10,8 +10,6 @@ namespace vellura {
 
 namespace {
 
-constexpr float kRadiansToDegrees = 57.2957795f;
-
 BoxCollider& AddBox(GameObject& object, const Vector3& size, bool trigger) {
   BoxCollider& box = object.AddComponent<BoxCollider>();
   box.SetSize(size);
@@ -42,17 +40,17 @@ TriggerScene::TriggerScene(int count) : field_{count} {
     AddBox(volume, {edge, edge, edge}, true);
     counters_.push_back(&volume.AddComponent<Counter>());
     volumes_.push_back(&volume);
+    Place(volume, field_.Pose(i));
   }
-  MoveTo(0);
   FindContacts();  // the contacts already there at the start are not this workload's
 }
 
-void TriggerScene::MoveTo(int step) {
-  for (int i = 0; i < static_cast<int>(volumes_.size()); ++i) {
-    const TriggerPose p = field_.At(i, step);
-    volumes_[i]->transform().SetPositionAndRotation({p.x, p.y, p.z},
-                                                    Quaternion::AngleAxis(p.yaw * kRadiansToDegrees, vec::kUp));
-  }
+void TriggerScene::Place(GameObject& volume, const TriggerPose& p) {
+  volume.transform().SetPositionAndRotation({p.x, p.y, p.z}, Quaternion(0.0f, p.turn_y, 0.0f, p.turn_w));
+}
+
+void TriggerScene::Move() {
+  for (int i = 0; i < static_cast<int>(volumes_.size()); ++i) Place(*volumes_[i], field_.Advance(i));
 }
 
 void TriggerScene::FindContacts() { physics_->AfterFixedStep(); }

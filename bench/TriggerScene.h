@@ -27,8 +27,8 @@ class TriggerScene {
 
   explicit TriggerScene(int count);
 
-  // Moves every volume to where it stands at `step`.
-  void MoveTo(int step);
+  // Moves every volume one step on.
+  void Move();
   // One fixed step's contact pass.
   void FindContacts();
   PhysicsWorld& physics() { return *physics_; }
@@ -38,6 +38,8 @@ class TriggerScene {
   int64_t Touches() const;
 
  private:
+  static void Place(GameObject& volume, const TriggerPose& pose);
+
   TriggerField field_;
   std::unique_ptr<World> world_;
   PhysicsWorld* physics_ = nullptr;

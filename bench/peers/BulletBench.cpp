@@ -13,12 +13,13 @@ namespace {
 void TriggerContacts(benchmark::State& state, BulletScene::Broadphase broadphase,
                      BulletScene::Narrowphase narrowphase) {
   BulletScene scene(static_cast<int>(state.range(0)), BulletScene::Workload::kContacts, broadphase, narrowphase);
-  int step = 1;
+  int64_t steps = 0;
   for (auto _ : state) {
-    scene.MoveTo(step++);
+    scene.Move();
     scene.FindContacts();
+    ++steps;
   }
-  state.counters["began_per_step"] = static_cast<double>(scene.Touches()) / static_cast<double>(step - 1);
+  state.counters["began_per_step"] = static_cast<double>(scene.Touches()) / static_cast<double>(steps);
   state.counters["in_contact"] = static_cast<double>(scene.InContact());
 }
 using Broad = BulletScene::Broadphase;

@@ -35,7 +35,8 @@ class BulletScene {
   BulletScene(int count, Workload workload, Broadphase broadphase, Narrowphase narrowphase = Narrowphase::kManifolds);
   ~BulletScene();
 
-  void MoveTo(int step);
+  // Moves every volume one step on.
+  void Move();
   // Collision detection for the step, then the pairs whose contact began; each
   // side of a pair of volumes counts it, the ground does not.
   void FindContacts();
@@ -57,7 +58,7 @@ class BulletScene {
   };
 
   btCollisionObject& Add(btCollisionShape& shape, const btTransform& pose, int group, int mask, int flags);
-  btTransform PoseAt(int volume, int step) const;
+  static btTransform Transform(const TriggerPose& pose);
   void CollectTouching();
   void Touch(const btCollisionObject& a, const btCollisionObject& b);
 
