@@ -17,14 +17,11 @@ constexpr float kLargeFactor = 4.0f;
 // empty ones.
 constexpr float kCellsPerBody = 8.0f;
 
-float WidthOnGrid(const float (&lo)[3], const float (&hi)[3]) { return std::max(hi[0] - lo[0], hi[1] - lo[1]); }
-
 }  // namespace
 
 void PairGrid::Build(const std::vector<PhysicsBody>& bodies) {
   Gather(bodies);
-  SetAsideLargeBodies();
-  SizeCells();
+  SetAsideLargeAndSizeCells();
   FileByCell();
 }
 
@@ -72,31 +69,35 @@ void PairGrid::ChooseAxes(const Vector3& spread) {
   axes_[2] = narrowest;
 }
 
-void PairGrid::SetAsideLargeBodies() {
+void PairGrid::SetAsideLargeAndSizeCells() {
   const double mean = widths_counted_ > 0 ? total_width_ / static_cast<double>(widths_counted_) : 0.0;
   const float limit = kLargeFactor * static_cast<float>(mean);
   large_.clear();
-  // Ordinary entries stay in entries_, in their order; an endless or broken width is large.
-  std::erase_if(entries_, [&](const Entry& e) {
-    if (WidthOnGrid(e.lo, e.hi) <= limit) return false;
-    large_.push_back(e);
-    return true;
-  });
-}
-
-void PairGrid::SizeCells() {
   float lo[2] = {INFINITY, INFINITY};
   float hi[2] = {-INFINITY, -INFINITY};
   float reach[2] = {-INFINITY, -INFINITY};
   float widest = 0.0f;
+  // Ordinary entries stay in entries_, in their order; an endless or broken width is large.
+  Entry* kept = entries_.data();
   for (const Entry& e : entries_) {
+    const float width = WidthOnGrid(e.lo, e.hi);
+    if (!(width <= limit)) {
+      large_.push_back(e);
+      continue;
+    }
     for (int k = 0; k < 2; ++k) {
       lo[k] = std::min(lo[k], e.lo[k]);
       hi[k] = std::max(hi[k], e.lo[k]);
       reach[k] = std::max(reach[k], e.hi[k]);
     }
-    widest = std::max(widest, WidthOnGrid(e.lo, e.hi));
+    widest = std::max(widest, width);
+    *kept++ = e;
   }
+  entries_.resize(static_cast<size_t>(kept - entries_.data()));
+  SizeCells(lo, hi, reach, widest);
+}
+
+void PairGrid::SizeCells(const float (&lo)[2], const float (&hi)[2], const float (&reach)[2], float widest) {
   field_hi_[0] = reach[0];
   field_hi_[1] = reach[1];
   columns_ = 1;
@@ -128,18 +129,6 @@ bool PairGrid::SpansField(const Entry& large, const std::vector<PhysicsBody>& bo
          field_hi_[1] <= large.hi[1];
 }
 
-uint32_t PairGrid::CellOf(const Entry& e) const {
-  return Slot(e.lo[1] - origin_[1], rows_) * RowWidth() + Slot(e.lo[0] - origin_[0], columns_) + 1;
-}
-
-uint32_t PairGrid::Slot(float offset, int slots) const {
-  // Clamped, so rounding at the field's far edge never leaves the grid; a NaN
-  // (0 times an endless offset, in a grid of one cell) lands in the first slot.
-  const float s = offset * inverse_cell_;
-  if (!(s > 0.0f)) return 0;
-  return s < static_cast<float>(slots - 1) ? static_cast<uint32_t>(s) : static_cast<uint32_t>(slots - 1);
-}
-
 void PairGrid::FileByCell() {
   // A counting sort: each cell's count, summed into where each cell ends, then
   // the entries placed from the back so each cell's start is left behind.
@@ -152,6 +141,42 @@ void PairGrid::FileByCell() {
   for (size_t c = 1; c <= cell_count; ++c) cell_start_[c] += cell_start_[c - 1];
   filed_.resize(entries_.size());
   for (size_t i = entries_.size(); i-- > 0;) filed_[--cell_start_[entries_[i].cell]] = entries_[i];
+}
+
+void PairGrid::MakeRoom(size_t used, size_t count) {
+  if (used + count > meeting_.size()) meeting_.resize(std::max(used + count, 2 * meeting_.size()));
+}
+
+size_t PairGrid::FindUnder(const Entry& large) {
+  MakeRoom(0, filed_.size());
+  size_t found = 0;
+  for (const Entry& e : filed_) {
+    meeting_[found] = {large.body, e.body};
+    found += static_cast<size_t>(!((e.lo[2] > large.hi[2]) | (large.lo[2] > e.hi[2])));
+  }
+  return found;
+}
+
+size_t PairGrid::FindMeetingBounds() {
+  // Cells of one row are contiguous in filed_, so the later bodies of a body's
+  // cell and those of the next cell on, and the three cells below it in the next
+  // row, are two runs of filed_.
+  const uint32_t width = RowWidth();
+  size_t found = 0;
+  for (uint32_t i = 0; i < filed_.size(); ++i) {
+    const Entry& a = filed_[i];
+    const uint32_t next_end = cell_start_[a.cell + 2];
+    const uint32_t below_begin = cell_start_[a.cell + width - 1];
+    const uint32_t below_end = cell_start_[a.cell + width + 2];
+    MakeRoom(found, (next_end - i - 1) + (below_end - below_begin));
+    auto look_at = [&](const Entry& b) {
+      meeting_[found] = {a.body, b.body};
+      found += static_cast<size_t>(Overlap(a, b));
+    };
+    for (uint32_t j = i + 1; j < next_end; ++j) look_at(filed_[j]);
+    for (uint32_t j = below_begin; j < below_end; ++j) look_at(filed_[j]);
+  }
+  return found;
 }
 
 }  // namespace vellura
