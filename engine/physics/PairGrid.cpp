@@ -31,8 +31,8 @@ void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
   Entry* next = entries_.data();
   Vector3 lo(INFINITY);
   Vector3 hi(-INFINITY);
-  total_width_ = 0.0;
-  widths_counted_ = 0;
+  double total_width = 0.0;
+  size_t widths_counted = 0;
   const int u = axes_[0];
   const int v = axes_[1];
   const int w = axes_[2];
@@ -42,17 +42,22 @@ void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
     const ColliderShape& s = b.shape;
     // A volume that went NaN (a broken transform) meets nothing.
     if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) continue;
+    // Plain arrays: picking a vector's component by a number branches on it.
+    const float min[3] = {s.min.x, s.min.y, s.min.z};
+    const float max[3] = {s.max.x, s.max.y, s.max.z};
     Entry& e = *next++;
-    e = {{s.min[u], s.min[v], s.min[w]}, {s.max[u], s.max[v], s.max[w]}, i, 0};
+    e = {{min[u], min[v], min[w]}, {max[u], max[v], max[w]}, i, 0};
     lo = glm::min(lo, s.min);
     hi = glm::max(hi, s.min);
     const float width = WidthOnGrid(e.lo, e.hi);
     if (std::isfinite(width)) {
-      total_width_ += width;
-      ++widths_counted_;
+      total_width += width;
+      ++widths_counted;
     }
   }
   entries_.resize(static_cast<size_t>(next - entries_.data()));
+  total_width_ = total_width;
+  widths_counted_ = widths_counted;
   ChooseAxes(hi - lo);
 }
 
