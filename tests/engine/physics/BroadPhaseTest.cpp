@@ -147,7 +147,7 @@ TEST_P(BroadPhaseFieldTest, FindsTheSameContactsInTheSameOrderAsComparingEveryPa
 }
 
 // Sizes from specks to slabs wider than any cell the bodies could be filed in
-// (as many slabs as ordinary bodies, too, set aside as the cells are sized),
+// (and so many slabs that they count as ordinary bodies and size the cells),
 // bodies standing exactly where others stand, a field so thinly filled that its
 // cells are sized by the count of bodies rather than by the widest, and a ground
 // wider than the whole field, so its bounds alone decide what it meets.
