@@ -17,14 +17,11 @@ constexpr float kLargeFactor = 4.0f;
 // empty ones.
 constexpr float kCellsPerBody = 8.0f;
 
-float WidthOnGrid(const float (&lo)[3], const float (&hi)[3]) { return std::max(hi[0] - lo[0], hi[1] - lo[1]); }
-
 }  // namespace
 
 void PairGrid::Build(const std::vector<PhysicsBody>& bodies) {
   Gather(bodies);
-  SetAsideLargeBodies();
-  SizeCells();
+  SetAsideLargeAndSizeCells();
   FileByCell();
 }
 
@@ -34,8 +31,8 @@ void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
   Entry* next = entries_.data();
   Vector3 lo(INFINITY);
   Vector3 hi(-INFINITY);
-  total_width_ = 0.0;
-  widths_counted_ = 0;
+  double total_width = 0.0;
+  size_t widths_counted = 0;
   const int u = axes_[0];
   const int v = axes_[1];
   const int w = axes_[2];
@@ -45,17 +42,22 @@ void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
     const ColliderShape& s = b.shape;
     // A volume that went NaN (a broken transform) meets nothing.
     if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) continue;
+    // Plain arrays: picking a vector's component by a number branches on it.
+    const float min[3] = {s.min.x, s.min.y, s.min.z};
+    const float max[3] = {s.max.x, s.max.y, s.max.z};
     Entry& e = *next++;
-    e = {{s.min[u], s.min[v], s.min[w]}, {s.max[u], s.max[v], s.max[w]}, i, 0};
+    e = {{min[u], min[v], min[w]}, {max[u], max[v], max[w]}, i, 0};
     lo = glm::min(lo, s.min);
     hi = glm::max(hi, s.min);
     const float width = WidthOnGrid(e.lo, e.hi);
     if (std::isfinite(width)) {
-      total_width_ += width;
-      ++widths_counted_;
+      total_width += width;
+      ++widths_counted;
     }
   }
   entries_.resize(static_cast<size_t>(next - entries_.data()));
+  total_width_ = total_width;
+  widths_counted_ = widths_counted;
   ChooseAxes(hi - lo);
 }
 
@@ -72,31 +74,35 @@ void PairGrid::ChooseAxes(const Vector3& spread) {
   axes_[2] = narrowest;
 }
 
-void PairGrid::SetAsideLargeBodies() {
+void PairGrid::SetAsideLargeAndSizeCells() {
   const double mean = widths_counted_ > 0 ? total_width_ / static_cast<double>(widths_counted_) : 0.0;
   const float limit = kLargeFactor * static_cast<float>(mean);
   large_.clear();
-  // Ordinary entries stay in entries_, in their order; an endless or broken width is large.
-  std::erase_if(entries_, [&](const Entry& e) {
-    if (WidthOnGrid(e.lo, e.hi) <= limit) return false;
-    large_.push_back(e);
-    return true;
-  });
-}
-
-void PairGrid::SizeCells() {
   float lo[2] = {INFINITY, INFINITY};
   float hi[2] = {-INFINITY, -INFINITY};
   float reach[2] = {-INFINITY, -INFINITY};
   float widest = 0.0f;
+  // Ordinary entries stay in entries_, in their order; an endless or broken width is large.
+  Entry* kept = entries_.data();
   for (const Entry& e : entries_) {
+    const float width = WidthOnGrid(e.lo, e.hi);
+    if (!(width <= limit)) {
+      large_.push_back(e);
+      continue;
+    }
     for (int k = 0; k < 2; ++k) {
       lo[k] = std::min(lo[k], e.lo[k]);
       hi[k] = std::max(hi[k], e.lo[k]);
       reach[k] = std::max(reach[k], e.hi[k]);
     }
-    widest = std::max(widest, WidthOnGrid(e.lo, e.hi));
+    widest = std::max(widest, width);
+    *kept++ = e;
   }
+  entries_.resize(static_cast<size_t>(kept - entries_.data()));
+  SizeCells(lo, hi, reach, widest);
+}
+
+void PairGrid::SizeCells(const float (&lo)[2], const float (&hi)[2], const float (&reach)[2], float widest) {
   field_hi_[0] = reach[0];
   field_hi_[1] = reach[1];
   columns_ = 1;
@@ -128,18 +134,6 @@ bool PairGrid::SpansField(const Entry& large, const std::vector<PhysicsBody>& bo
          field_hi_[1] <= large.hi[1];
 }
 
-uint32_t PairGrid::CellOf(const Entry& e) const {
-  return Slot(e.lo[1] - origin_[1], rows_) * RowWidth() + Slot(e.lo[0] - origin_[0], columns_) + 1;
-}
-
-uint32_t PairGrid::Slot(float offset, int slots) const {
-  // Clamped, so rounding at the field's far edge never leaves the grid; a NaN
-  // (0 times an endless offset, in a grid of one cell) lands in the first slot.
-  const float s = offset * inverse_cell_;
-  if (!(s > 0.0f)) return 0;
-  return s < static_cast<float>(slots - 1) ? static_cast<uint32_t>(s) : static_cast<uint32_t>(slots - 1);
-}
-
 void PairGrid::FileByCell() {
   // A counting sort: each cell's count, summed into where each cell ends, then
   // the entries placed from the back so each cell's start is left behind.
@@ -152,6 +146,42 @@ void PairGrid::FileByCell() {
   for (size_t c = 1; c <= cell_count; ++c) cell_start_[c] += cell_start_[c - 1];
   filed_.resize(entries_.size());
   for (size_t i = entries_.size(); i-- > 0;) filed_[--cell_start_[entries_[i].cell]] = entries_[i];
+}
+
+void PairGrid::MakeRoom(size_t used, size_t count) {
+  if (used + count > meeting_.size()) meeting_.resize(std::max(used + count, 2 * meeting_.size()));
+}
+
+size_t PairGrid::FindUnder(const Entry& large) {
+  MakeRoom(0, filed_.size());
+  size_t found = 0;
+  for (const Entry& e : filed_) {
+    meeting_[found] = {large.body, e.body};
+    found += static_cast<size_t>(!((e.lo[2] > large.hi[2]) | (large.lo[2] > e.hi[2])));
+  }
+  return found;
+}
+
+size_t PairGrid::FindMeetingBounds() {
+  // Cells of one row are contiguous in filed_, so the later bodies of a body's
+  // cell and those of the next cell on, and the three cells below it in the next
+  // row, are two runs of filed_.
+  const uint32_t width = RowWidth();
+  size_t found = 0;
+  for (uint32_t i = 0; i < filed_.size(); ++i) {
+    const Entry& a = filed_[i];
+    const uint32_t next_end = cell_start_[a.cell + 2];
+    const uint32_t below_begin = cell_start_[a.cell + width - 1];
+    const uint32_t below_end = cell_start_[a.cell + width + 2];
+    MakeRoom(found, (next_end - i - 1) + (below_end - below_begin));
+    auto look_at = [&](const Entry& b) {
+      meeting_[found] = {a.body, b.body};
+      found += static_cast<size_t>(Overlap(a, b));
+    };
+    for (uint32_t j = i + 1; j < next_end; ++j) look_at(filed_[j]);
+    for (uint32_t j = below_begin; j < below_end; ++j) look_at(filed_[j]);
+  }
+  return found;
 }
 
 }  // namespace vellura

@@ -14,6 +14,9 @@
 //
 // Pairs come out in no order that means anything; ContactList sorts them by the
 // colliders' creation order before they are delivered.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
@@ -31,7 +34,7 @@ class PairGrid {
   // is true when that alone says the two overlap: two boxes, one unturned and
   // spanning the whole field on the grid's two axes (the ground under them all).
   template <class F>
-  void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const;
+  void FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair);
 
  private:
   // Bounds with the two grid axes first and the remaining axis last.
@@ -50,20 +53,49 @@ class PairGrid {
   bool SpansField(const Entry& large, const std::vector<PhysicsBody>& bodies) const;
   // Offers a spanning body every entry its bounds meet on the last axis.
   template <class F>
-  void OfferAllUnder(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const;
+  void OfferAllUnder(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair);
+  // Lists in meeting_ the pairs of ordinary entries whose bounds meet, each once,
+  // and returns how many. Every pair looked at is written and only those that
+  // meet are kept, so no branch waits on the comparison.
+  size_t FindMeetingBounds();
+  // The same for a large entry spanning the field: the entries (in `second`) it
+  // meets on the last axis.
+  size_t FindUnder(const Entry& large);
+  // Makes room for `count` more pairs after the first `used` of meeting_.
+  void MakeRoom(size_t used, size_t count);
   void Gather(const std::vector<PhysicsBody>& bodies);
   void ChooseAxes(const Vector3& spread);
-  void SetAsideLargeBodies();
-  void SizeCells();
+  // Moves the bodies far wider than the average into large_, and sizes the
+  // cells for the rest, in one pass over them.
+  void SetAsideLargeAndSizeCells();
+  // Cells for the ordinary entries, from their low corners' span, how far their
+  // high corners reach and the widest of them.
+  void SizeCells(const float (&lo)[2], const float (&hi)[2], const float (&reach)[2], float widest);
   void FileByCell();
-  uint32_t CellOf(const Entry& e) const;
+  uint32_t CellOf(const Entry& e) const {
+    return Slot(e.lo[1] - origin_[1], rows_) * RowWidth() + Slot(e.lo[0] - origin_[0], columns_) + 1;
+  }
   // Cells a row holds: the body columns and the empty one on either side.
   uint32_t RowWidth() const { return static_cast<uint32_t>(columns_) + 2; }
-  uint32_t Slot(float offset, int slots) const;
+  uint32_t Slot(float offset, int slots) const {
+    // Clamped, so rounding at the field's far edge never leaves the grid; a NaN
+    // (0 times an endless offset, in a grid of one cell) lands in the first slot.
+    const float s = offset * inverse_cell_;
+    if (!(s > 0.0f)) return 0;
+    return s < static_cast<float>(slots - 1) ? static_cast<uint32_t>(s) : static_cast<uint32_t>(slots - 1);
+  }
+  static float WidthOnGrid(const float (&lo)[3], const float (&hi)[3]) {
+    return std::max(hi[0] - lo[0], hi[1] - lo[1]);
+  }
 
   static constexpr int kMaxCellsPerAxis = 4096;
   std::vector<Entry> entries_;  // this pass's bounds, then the ordinary ones
   std::vector<Entry> large_;
+  struct BodyPair {
+    uint32_t first;
+    uint32_t second;
+  };
+  std::vector<BodyPair> meeting_;     // found by FindMeetingBounds or FindUnder; only its size grows
   std::vector<Entry> filed_;          // the ordinary entries, cell by cell in row order
   std::vector<uint32_t> cell_start_;  // filed_[cell_start_[c]..cell_start_[c + 1]) lie in cell c
   int axes_[3] = {0, 2, 1};           // the grid's two axes, then the last
@@ -77,19 +109,19 @@ class PairGrid {
 };
 
 template <class F>
-void PairGrid::OfferAllUnder(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) const {
+void PairGrid::OfferAllUnder(const Entry& large, const std::vector<PhysicsBody>& bodies, F& on_pair) {
   const PhysicsBody& l = bodies[large.body];
   // Every entry lies within it on the grid's axes: the last axis decides the
   // bounds, and for a box they decide the overlap too.
-  for (const Entry& e : filed_) {
-    if ((e.lo[2] > large.hi[2]) | (large.lo[2] > e.hi[2])) continue;
-    const PhysicsBody& b = bodies[e.body];
-    if (PhysicsBody::MayTouch(l, b)) on_pair(large.body, e.body, b.shape.kind == ColliderShape::Kind::kBox);
+  const size_t found = FindUnder(large);
+  for (size_t k = 0; k < found; ++k) {
+    const PhysicsBody& b = bodies[meeting_[k].second];
+    if (PhysicsBody::MayTouch(l, b)) on_pair(large.body, meeting_[k].second, b.shape.kind == ColliderShape::Kind::kBox);
   }
 }
 
 template <class F>
-void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) const {
+void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) {
   auto offer = [&](const Entry& a, const Entry& b) {
     if (!Overlap(a, b) || !PhysicsBody::MayTouch(bodies[a.body], bodies[b.body])) return;
     on_pair(a.body, b.body, false);
@@ -102,16 +134,12 @@ void PairGrid::FindPairs(const std::vector<PhysicsBody>& bodies, F&& on_pair) co
       for (const Entry& e : filed_) offer(large_[i], e);
     }
   }
-  // Cells of one row are contiguous in filed_, so the later bodies of a body's
-  // cell and those of the next cell on, and the three cells below it in the next
-  // row, are two runs of filed_.
-  const uint32_t width = RowWidth();
-  for (uint32_t i = 0; i < filed_.size(); ++i) {
-    const Entry& a = filed_[i];
-    const uint32_t next_end = cell_start_[a.cell + 2];
-    const uint32_t below_end = cell_start_[a.cell + width + 2];
-    for (uint32_t j = i + 1; j < next_end; ++j) offer(a, filed_[j]);
-    for (uint32_t j = cell_start_[a.cell + width - 1]; j < below_end; ++j) offer(a, filed_[j]);
+  // The ordinary pairs: bounds first, read from the grid alone, then the few
+  // whose bounds meet are looked up among the bodies.
+  const size_t found = FindMeetingBounds();
+  for (size_t k = 0; k < found; ++k) {
+    const BodyPair p = meeting_[k];
+    if (PhysicsBody::MayTouch(bodies[p.first], bodies[p.second])) on_pair(p.first, p.second, false);
   }
 }
 

@@ -136,6 +136,13 @@ void PhysicsWorld::RefreshBodies() {
 }
 
 void PhysicsWorld::IndexBodies() {
+  if (index_valid_ && pending_ == 0) {
+    // No body moved about or waits: only those made live since the last pass join.
+    for (uint32_t i : unindexed_) bodies_[i].indexed = true;
+    unindexed_.clear();
+    sweep_.Take(bodies_);
+    return;
+  }
   // Pending bodies stay out of the order until the next pass; raycasts read them
   // one by one, as they do bodies made live after this.
   unindexed_.clear();

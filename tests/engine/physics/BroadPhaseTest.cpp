@@ -146,7 +146,8 @@ TEST_P(BroadPhaseFieldTest, FindsTheSameContactsInTheSameOrderAsComparingEveryPa
   Run(c.count, c.spread, c.move, c.mix);
 }
 
-// Sizes from specks to slabs wider than any cell the bodies could be filed in,
+// Sizes from specks to slabs wider than any cell the bodies could be filed in
+// (and so many slabs that they count as ordinary bodies and size the cells),
 // bodies standing exactly where others stand, a field so thinly filled that its
 // cells are sized by the count of bodies rather than by the widest, and a ground
 // wider than the whole field, so its bounds alone decide what it meets.
@@ -156,6 +157,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"MixedSizes", 200, {12, 2, 12}, 0.6f, {.min_size = 0.1f, .max_size = 6.0f}},
                       FieldCase{"Slabs", 200, {15, 2, 15}, 0.6f, {.large_every = 9}},
                       FieldCase{"Stacked", 200, {8, 2, 8}, 0.6f, {.stacked_every = 3}},
+                      FieldCase{"HalfSlabs", 120, {15, 2, 15}, 0.6f, {.large_every = 2}},
                       FieldCase{"SlabsAndStacks", 200, {10, 2, 10}, 1.0f, {.large_every = 7, .stacked_every = 4}},
                       FieldCase{"AllInOneSpot", 40, {0.01f, 0.01f, 0.01f}, 0.0f, {.stacked_every = 2}},
                       FieldCase{"TallColumn", 200, {1, 40, 1}, 0.6f, {}},
