@@ -16,8 +16,18 @@ Vector3 LocalPosition(const Transform* up, const Vector3& world) {
   return up != nullptr ? up->InverseTransformPoint(world) : world;
 }
 
+// A rotation handed to a setter was most often stored just before the call, four
+// floats from the caller's registers. Read back as four floats, each load takes
+// its value straight from its store; the one wide load the compiler would make
+// of them cannot, and waits for the stores to reach the cache: twice as long as
+// the rest of the setter.
+Quaternion ReadByParts(const Quaternion& q) {
+  auto part = [](const float& f) -> float { return static_cast<const volatile float&>(f); };
+  return {part(q.x), part(q.y), part(q.z), part(q.w)};
+}
+
 Quaternion LocalRotation(const Transform* up, const Quaternion& world) {
-  const Quaternion unit = world.Normalized();
+  const Quaternion unit = ReadByParts(world).Normalized();
   return up != nullptr ? (up->rotation().Inverse() * unit).Normalized() : unit;
 }
 
@@ -52,6 +62,11 @@ void Transform::SetPositionAndRotation(const Vector3& p, const Quaternion& q) {
   const Transform* up = parent();
   local_position_ = LocalPosition(up, p);
   local_rotation_ = LocalRotation(up, q);
+  Changed();
+}
+
+void Transform::SetLocalRotation(const Quaternion& q) {
+  local_rotation_ = ReadByParts(q).Normalized();
   Changed();
 }
 

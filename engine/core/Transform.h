@@ -28,10 +28,7 @@ class Transform {
     local_position_ = p;
     Changed();
   }
-  void SetLocalRotation(const Quaternion& q) {
-    local_rotation_ = q.Normalized();
-    Changed();
-  }
+  void SetLocalRotation(const Quaternion& q);
   void SetLocalScale(const Vector3& s) {
     local_scale_ = s;
     Changed();
