@@ -48,7 +48,6 @@ class TriggerField {
     }
   }
 
-  int count() const { return count_; }
   float Side() const { return 6.0f * std::sqrt(static_cast<float>(count_)); }
   // Wide enough for the volumes and for every ray of the ray fan.
   float GroundHalfSide() const { return std::fmax(Side() * 0.5f + 10.0f, 120.0f); }
