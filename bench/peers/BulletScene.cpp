@@ -51,7 +51,7 @@ BulletScene::BulletScene(int count, Workload workload, Broadphase broadphase, Na
   // Each volume enters the world where it starts: entered all at one place, every
   // pair would overlap once, and a large field would take minutes to set up.
   for (int i = 0; i < count; ++i)
-    Add(volume_shape_, Transform(field_.Pose(i)), kVolumeGroup, kGroundGroup | kVolumeGroup,
+    Add(volume_shape_, ToBullet(field_.Pose(i)), kVolumeGroup, kGroundGroup | kVolumeGroup,
         btCollisionObject::CF_NO_CONTACT_RESPONSE);
   FindContacts();
   touches_ = 0;
@@ -72,13 +72,13 @@ btCollisionObject& BulletScene::Add(btCollisionShape& shape, const btTransform& 
   return *objects_.back();
 }
 
-btTransform BulletScene::Transform(const TriggerPose& p) {
+btTransform BulletScene::ToBullet(const TriggerPose& p) {
   return btTransform(btQuaternion(0.0f, p.turn_y, 0.0f, p.turn_w), btVector3(p.x, p.y, p.z));
 }
 
 void BulletScene::Move() {
   for (size_t i = 1; i < objects_.size(); ++i)
-    objects_[i]->setWorldTransform(Transform(field_.Advance(static_cast<int>(i - 1))));
+    objects_[i]->setWorldTransform(ToBullet(field_.Advance(static_cast<int>(i - 1))));
 }
 
 void BulletScene::FindContacts() {

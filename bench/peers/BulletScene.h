@@ -58,7 +58,7 @@ class BulletScene {
   };
 
   btCollisionObject& Add(btCollisionShape& shape, const btTransform& pose, int group, int mask, int flags);
-  static btTransform Transform(const TriggerPose& pose);
+  static btTransform ToBullet(const TriggerPose& pose);
   void CollectTouching();
   void Touch(const btCollisionObject& a, const btCollisionObject& b);
 
