@@ -1,5 +1,6 @@
 #include "engine/physics/BoxCollider.h"
 
+#include "engine/core/GameObject.h"
 #include "engine/physics/ColliderPose.h"
 
 namespace vellura {
@@ -10,15 +11,18 @@ void BoxCollider::Describe(TypeBuilder<BoxCollider>& t) {
 }
 
 void BoxCollider::ComputeShape(ColliderShape& out) const {
-  const Transform& t = transform();
-  if (ColliderPose::StandsAlone(t, center_)) {
-    // The usual volume, centred on an object of its own: its axes go straight
-    // into the shape, with no pose stored and read back in other widths.
-    ColliderPose::TurnAxes(t.localRotation().ToGlm(), out.axis);
-    out.PlaceBox(t.localPosition(), Magnitudes(t.localScale()) * Magnitudes(size_) * 0.5f);
-    return;
-  }
-  const ColliderPose pose = ColliderPose::Of(t, center_);
+  // The usual volume, centred on an object without a parent (ColliderPose::StandsAlone,
+  // asked of the object itself): its axes go straight into the shape, with no pose
+  // stored and read back in other widths.
+  const GameObject& object = gameObject();
+  if (center_ != vec::kZero || object.parent() != nullptr) return ComputeShapeUpTheChain(out);
+  const Transform& t = object.transform();
+  ColliderPose::TurnAxes(t.localRotation().ToGlm(), out.axis);
+  out.PlaceBox(t.localPosition(), Magnitudes(t.localScale()) * Magnitudes(size_) * 0.5f);
+}
+
+void BoxCollider::ComputeShapeUpTheChain(ColliderShape& out) const {
+  const ColliderPose pose = ColliderPose::Of(transform(), center_);
   out.SetBox(pose.center, pose.axes, pose.stretch * Magnitudes(size_) * 0.5f);
 }
 

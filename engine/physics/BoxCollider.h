@@ -16,6 +16,9 @@ class BoxCollider final : public Collider {
   void ComputeShape(ColliderShape& out) const override;
 
  private:
+  // Kept out of line, so the usual case is all the contact pass runs through.
+  [[gnu::noinline]] void ComputeShapeUpTheChain(ColliderShape& out) const;
+
   Vector3 size_{1.0f, 1.0f, 1.0f};
 };
 

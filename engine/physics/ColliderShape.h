@@ -1,6 +1,7 @@
 #pragma once
 // A collider's volume in world space for one query: an oriented box or a sphere,
 // with the axis-aligned bounds that the broad phase sorts.
+#include <bit>
 #include <cmath>
 #include <cstdint>
 
@@ -43,17 +44,21 @@ inline void ColliderShape::SetBox(const Vector3& c, const Vector3 (&axes)[3], co
 }
 
 inline void ColliderShape::PlaceBox(const Vector3& c, const Vector3& h) {
-  auto is_world_axis = [](const Vector3& v, int i) {
-    return std::abs(v[i]) == 1.0f && v[(i + 1) % 3] == 0.0f && v[(i + 2) % 3] == 0.0f;
-  };
+  // Read as bits without the sign, a component is 0 or 1 in magnitude exactly when
+  // its float is, NaN never: the flags take a few integer operations, not a float
+  // comparison (and its NaN check) for each of eleven components.
+  auto bits = [](float f) { return std::bit_cast<uint32_t>(f) & 0x7FFFFFFFu; };
+  constexpr uint32_t kOne = 0x3F800000u;
   kind = Kind::kBox;
   center = c;
   half = h;
   const Vector3 reach = Magnitudes(axis[0]) * h.x + Magnitudes(axis[1]) * h.y + Magnitudes(axis[2]) * h.z;
   min = c - reach;
   max = c + reach;
-  upright = is_world_axis(axis[1], 1) && axis[0].y == 0.0f && axis[2].y == 0.0f;
-  aligned = upright && is_world_axis(axis[0], 0) && is_world_axis(axis[2], 2);
+  // Upright: the box's up axis is the world's, and its other two are level.
+  upright = ((bits(axis[1].x) | bits(axis[1].z) | bits(axis[0].y) | bits(axis[2].y)) == 0) & (bits(axis[1].y) == kOne);
+  aligned =
+      upright & ((bits(axis[0].z) | bits(axis[2].x)) == 0) & (bits(axis[0].x) == kOne) & (bits(axis[2].z) == kOne);
 }
 
 }  // namespace vellura
