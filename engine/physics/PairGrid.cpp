@@ -20,51 +20,85 @@ constexpr float kCellsPerBody = 8.0f;
 }  // namespace
 
 void PairGrid::Build(const std::vector<PhysicsBody>& bodies) {
-  Gather(bodies);
-  SetAsideLargeAndSizeCells();
+  // Which bodies are large is told by this pass's mean width, known only once
+  // every body is gathered. It seldom changes, so the last pass's limit sets them
+  // apart as they are gathered, and only a pass that tells them differently is
+  // gathered again, by its own.
+  if (!Gather(bodies)) Gather(bodies);
   FileByCell();
 }
 
-void PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
+bool PairGrid::Gather(const std::vector<PhysicsBody>& bodies) {
+  // One loop for each way the grid may lie, so each picks its axes' components
+  // as it is compiled, not by a number read at run time.
+  switch (axes_[2]) {
+    case 0: return GatherOn<1, 2, 0>(bodies);
+    case 1: return GatherOn<0, 2, 1>(bodies);
+    default: return GatherOn<0, 1, 2>(bodies);
+  }
+}
+
+template <int U, int V, int W>
+bool PairGrid::GatherOn(const std::vector<PhysicsBody>& bodies) {
   // Sized for every body and cut to those filed: no growth check per body.
   entries_.resize(bodies.size());
+  large_.clear();
   Entry* next = entries_.data();
-  Vector3 lo(INFINITY);
-  Vector3 hi(-INFINITY);
   double total_width = 0.0;
   size_t widths_counted = 0;
-  const int u = axes_[0];
-  const int v = axes_[1];
-  const int w = axes_[2];
+  // Of the ordinary entries, in the entries' order of axes: the span of their low
+  // corners, and how far their high corners reach on the grid's two axes.
+  // Vectors, not arrays, so they stay in registers from one body to the next.
+  Vector3 lo(INFINITY);
+  Vector3 hi(-INFINITY);
+  glm::vec2 reach(-INFINITY);
+  float widest = 0.0f;
+  float narrowest_large = INFINITY;
+  const float limit = large_limit_;
   for (uint32_t i = 0; i < bodies.size(); ++i) {
     const PhysicsBody& b = bodies[i];
     if (b.pending) continue;
     const ColliderShape& s = b.shape;
     // A volume that went NaN (a broken transform) meets nothing.
     if (!(s.min.x <= s.max.x && s.min.y <= s.max.y && s.min.z <= s.max.z)) continue;
-    // Plain arrays: picking a vector's component by a number branches on it.
-    const float min[3] = {s.min.x, s.min.y, s.min.z};
-    const float max[3] = {s.max.x, s.max.y, s.max.z};
-    Entry& e = *next++;
-    e = {{min[u], min[v], min[w]}, {max[u], max[v], max[w]}, i, 0};
-    lo = glm::min(lo, s.min);
-    hi = glm::max(hi, s.min);
+    // Made in place: an entry built aside and copied would be read in wider parts
+    // than it was written in, which waits for the writes to land.
+    Entry& e = *next;
+    e = {{s.min[U], s.min[V], s.min[W]}, {s.max[U], s.max[V], s.max[W]}, i, 0};
     const float width = WidthOnGrid(e.lo, e.hi);
     if (std::isfinite(width)) {
       total_width += width;
       ++widths_counted;
     }
+    // An endless or broken width is large.
+    if (!(width <= limit)) {
+      large_.push_back(e);
+      narrowest_large = std::fmin(narrowest_large, width);
+      continue;
+    }
+    const Vector3 low(e.lo[0], e.lo[1], e.lo[2]);
+    lo = glm::min(lo, low);
+    hi = glm::max(hi, low);
+    reach = glm::max(reach, glm::vec2(e.hi[0], e.hi[1]));
+    widest = std::max(widest, width);
+    ++next;
   }
   entries_.resize(static_cast<size_t>(next - entries_.data()));
-  total_width_ = total_width;
-  widths_counted_ = widths_counted;
-  ChooseAxes(hi - lo);
+  SizeCells({lo.x, lo.y}, {hi.x, hi.y}, {reach.x, reach.y}, widest);
+  const double mean = widths_counted > 0 ? total_width / static_cast<double>(widths_counted) : 0.0;
+  large_limit_ = kLargeFactor * static_cast<float>(mean);
+  const bool kept = widest <= large_limit_ && !(narrowest_large <= large_limit_);
+  // The axes are chosen for the next pass once, by the gathering this pass keeps.
+  if (kept) ChooseAxes(hi - lo);
+  return kept;
 }
 
-void PairGrid::ChooseAxes(const Vector3& spread) {
+void PairGrid::ChooseAxes(const Vector3& spread_by_entry) {
   // The grid lies across the two axes along which the bodies spread furthest:
   // helicopters spread over the ground, not up into the sky. The spread changes
   // slowly, so what this pass saw serves the next.
+  Vector3 spread;
+  for (int k = 0; k < 3; ++k) spread[axes_[k]] = spread_by_entry[k];
   int narrowest = 0;
   for (int k = 1; k < 3; ++k) {
     if (spread[k] < spread[narrowest]) narrowest = k;
@@ -72,34 +106,6 @@ void PairGrid::ChooseAxes(const Vector3& spread) {
   axes_[0] = narrowest == 0 ? 1 : 0;
   axes_[1] = narrowest == 2 ? 1 : 2;
   axes_[2] = narrowest;
-}
-
-void PairGrid::SetAsideLargeAndSizeCells() {
-  const double mean = widths_counted_ > 0 ? total_width_ / static_cast<double>(widths_counted_) : 0.0;
-  const float limit = kLargeFactor * static_cast<float>(mean);
-  large_.clear();
-  float lo[2] = {INFINITY, INFINITY};
-  float hi[2] = {-INFINITY, -INFINITY};
-  float reach[2] = {-INFINITY, -INFINITY};
-  float widest = 0.0f;
-  // Ordinary entries stay in entries_, in their order; an endless or broken width is large.
-  Entry* kept = entries_.data();
-  for (const Entry& e : entries_) {
-    const float width = WidthOnGrid(e.lo, e.hi);
-    if (!(width <= limit)) {
-      large_.push_back(e);
-      continue;
-    }
-    for (int k = 0; k < 2; ++k) {
-      lo[k] = std::min(lo[k], e.lo[k]);
-      hi[k] = std::max(hi[k], e.lo[k]);
-      reach[k] = std::max(reach[k], e.hi[k]);
-    }
-    widest = std::max(widest, width);
-    *kept++ = e;
-  }
-  entries_.resize(static_cast<size_t>(kept - entries_.data()));
-  SizeCells(lo, hi, reach, widest);
 }
 
 void PairGrid::SizeCells(const float (&lo)[2], const float (&hi)[2], const float (&reach)[2], float widest) {
@@ -148,9 +154,7 @@ void PairGrid::FileByCell() {
   for (size_t i = entries_.size(); i-- > 0;) filed_[--cell_start_[entries_[i].cell]] = entries_[i];
 }
 
-void PairGrid::MakeRoom(size_t used, size_t count) {
-  if (used + count > meeting_.size()) meeting_.resize(std::max(used + count, 2 * meeting_.size()));
-}
+void PairGrid::Grow(size_t pairs) { meeting_.resize(std::max(pairs, 2 * meeting_.size())); }
 
 size_t PairGrid::FindUnder(const Entry& large) {
   MakeRoom(0, filed_.size());

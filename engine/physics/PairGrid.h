@@ -61,13 +61,22 @@ class PairGrid {
   // The same for a large entry spanning the field: the entries (in `second`) it
   // meets on the last axis.
   size_t FindUnder(const Entry& large);
-  // Makes room for `count` more pairs after the first `used` of meeting_.
-  void MakeRoom(size_t used, size_t count);
-  void Gather(const std::vector<PhysicsBody>& bodies);
-  void ChooseAxes(const Vector3& spread);
-  // Moves the bodies far wider than the average into large_, and sizes the
-  // cells for the rest, in one pass over them.
-  void SetAsideLargeAndSizeCells();
+  // Makes room for `count` more pairs after the first `used` of meeting_. Asked
+  // for every entry, and it grows only on the first passes: the check inline.
+  void MakeRoom(size_t used, size_t count) {
+    if (used + count > meeting_.size()) Grow(used + count);
+  }
+  void Grow(size_t pairs);
+  // Files this pass's bounds in entries_, those wider than `large_limit_` in
+  // large_, and sizes the cells for the rest. Returns whether the limit worked
+  // out from this pass's widths sets the same bodies apart (the gathering to
+  // keep); either way it is `large_limit_` from then on.
+  bool Gather(const std::vector<PhysicsBody>& bodies);
+  // The same with the grid's axes U and V and the last axis W.
+  template <int U, int V, int W>
+  bool GatherOn(const std::vector<PhysicsBody>& bodies);
+  // From how far the ordinary entries' low corners spread on each of their axes.
+  void ChooseAxes(const Vector3& spread_by_entry);
   // Cells for the ordinary entries, from their low corners' span, how far their
   // high corners reach and the widest of them.
   void SizeCells(const float (&lo)[2], const float (&hi)[2], const float (&reach)[2], float widest);
@@ -99,8 +108,7 @@ class PairGrid {
   std::vector<Entry> filed_;          // the ordinary entries, cell by cell in row order
   std::vector<uint32_t> cell_start_;  // filed_[cell_start_[c]..cell_start_[c + 1]) lie in cell c
   int axes_[3] = {0, 2, 1};           // the grid's two axes, then the last
-  double total_width_ = 0.0;          // of this pass's entries whose width is finite
-  size_t widths_counted_ = 0;
+  float large_limit_ = INFINITY;      // wider than this on the grid is large
   float origin_[2] = {0.0f, 0.0f};
   float field_hi_[2] = {0.0f, 0.0f};  // of the ordinary entries' high corners; origin_ is their low
   float inverse_cell_ = 1.0f;

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <map>
 #include <random>
 #include <set>
 #include <utility>
 
+#include "engine/physics/BoxCollider.h"
 #include "engine/physics/ShapeQuery.h"
 #include "tests/engine/physics/PhysicsFixture.h"
 
@@ -17,6 +19,7 @@ struct Mix {
   int large_every = 0;         // every n-th body a slab far wider than the rest (0: none)
   int stacked_every = 0;       // every n-th body a copy of the one before, at its place; neither moves
   float ground_margin = 0.0f;  // how far the ground reaches past the field on every side
+  int reshaped_every = 0;      // every n-th box turns into a slab and back, step by step (0: none)
 };
 
 // Many moving volumes, every step checked against comparing every pair.
@@ -57,6 +60,7 @@ class BroadPhaseTest : public PhysicsTest {
       GameObject& o = made.box ? Box(name, made.body, made.size) : Sphere(name, made.body, made.size.x);
       o.transform().SetRotation(made.rotation);
       objects.push_back(&o);
+      if (made.box && mix.reshaped_every > 0 && i % mix.reshaped_every == 0) reshaped.push_back(&o);
       moves.push_back(i % 2 == 0);
       if (stacked) moves[moves.size() - 1] = moves[moves.size() - 2] = false;
     }
@@ -101,10 +105,25 @@ class BroadPhaseTest : public PhysicsTest {
     }
   }
 
+  // Which bodies are set apart as large changes from step to step: the slabs are
+  // as wide as the field, then a third of it, then back to their own size.
+  void Reshape(int step, Vector3 spread) {
+    const float width[] = {0.0f, 2 * spread.x, 0.7f * spread.x};
+    for (GameObject* o : reshaped) {
+      BoxCollider& box = o->Require<BoxCollider>();
+      if (step % 3 == 0) {
+        box.SetSize(own_size.try_emplace(o, box.size()).first->second);
+      } else {
+        box.SetSize({width[step % 3], box.size().y, width[step % 3]});
+      }
+    }
+  }
+
   void Run(int count, Vector3 spread, float move = 0.6f, const Mix& mix = {}) {
     Populate(count, spread, mix);
     for (int s = 0; s < 20; ++s) {
       MoveSome(spread, move);
+      Reshape(s, spread);
       const Journal want = Expected();
       ASSERT_EQ(StepJournal(), want) << "step " << s;
       ASSERT_EQ(physics().ContactCount(), before.size());
@@ -116,6 +135,8 @@ class BroadPhaseTest : public PhysicsTest {
   std::mt19937 rng{11};
   std::vector<GameObject*> objects;
   std::vector<bool> moves;  // of each object
+  std::vector<GameObject*> reshaped;
+  std::map<GameObject*, Vector3> own_size;  // of each reshaped box
   std::set<std::pair<size_t, size_t>> before;
   size_t began = 0;
 };
@@ -149,8 +170,9 @@ TEST_P(BroadPhaseFieldTest, FindsTheSameContactsInTheSameOrderAsComparingEveryPa
 // Sizes from specks to slabs wider than any cell the bodies could be filed in
 // (and so many slabs that they count as ordinary bodies and size the cells),
 // bodies standing exactly where others stand, a field so thinly filled that its
-// cells are sized by the count of bodies rather than by the widest, and a ground
-// wider than the whole field, so its bounds alone decide what it meets.
+// cells are sized by the count of bodies rather than by the widest, a ground
+// wider than the whole field, so its bounds alone decide what it meets, and boxes
+// that grow into slabs and shrink back, so the bodies set apart change.
 INSTANTIATE_TEST_SUITE_P(
     Fields, BroadPhaseFieldTest,
     ::testing::Values(FieldCase{"Specks", 400, {4, 1, 4}, 0.4f, {.min_size = 0.05f, .max_size = 0.6f}},
@@ -162,7 +184,8 @@ INSTANTIATE_TEST_SUITE_P(
                       FieldCase{"AllInOneSpot", 40, {0.01f, 0.01f, 0.01f}, 0.0f, {.stacked_every = 2}},
                       FieldCase{"TallColumn", 200, {1, 40, 1}, 0.6f, {}},
                       FieldCase{"Sparse", 900, {90, 1, 90}, 20.0f, {.min_size = 0.3f, .max_size = 1.0f}},
-                      FieldCase{"WideGround", 200, {12, 2, 12}, 0.6f, {.ground_margin = 4.0f}}),
+                      FieldCase{"WideGround", 200, {12, 2, 12}, 0.6f, {.ground_margin = 4.0f}},
+                      FieldCase{"Reshaped", 200, {12, 2, 12}, 0.6f, {.reshaped_every = 10}}),
     [](const ::testing::TestParamInfo<FieldCase>& info) { return std::string(info.param.name); });
 
 using GroundTest = PhysicsTest;
