@@ -33,23 +33,28 @@ bool SpansOnTwoAxes(const ColliderShape& aligned, const ColliderShape& other) {
 // the term it drops is a zero, and only the magnitude is ever read.
 inline float LevelDot(const Vector3& level, const Vector3& v) { return level.x * v.x + level.z * v.z; }
 
-// Whether one of `own`'s two level axes parts it from `other`, `d` apart.
-inline bool LevelAxisParts(const ColliderShape& own, const ColliderShape& other, const Vector3& d) {
-  for (int i : {0, 2}) {
-    const Vector3& axis = own.axis[i];
-    const float reach = other.half.x * (std::abs(LevelDot(axis, other.axis[0])) + kParallelSlack) +
-                        other.half.z * (std::abs(LevelDot(axis, other.axis[2])) + kParallelSlack);
-    if (std::abs(LevelDot(axis, d)) > own.half[i] + reach) return true;
-  }
-  return false;
-}
-
 // Two boxes turned about the up axis alone (helicopters on their way) share that
 // axis: every other separating axis is one of their four level ones, so the test
-// is one of rectangles on the ground and of heights.
+// is one of rectangles on the ground and of heights. Each level axis of one box
+// meets each of the other's at one angle: the four products are shared by the
+// tests of both boxes' axes.
 bool UprightBoxes(const ColliderShape& a, const ColliderShape& b) {
   const Vector3 d = b.center - a.center;
-  return std::abs(d.y) <= a.half.y + b.half.y && !LevelAxisParts(a, b, d) && !LevelAxisParts(b, a, d);
+  if (!(std::abs(d.y) <= a.half.y + b.half.y)) return false;
+  // turn[i][j]: how far a's level axis i (0 or 2 -> 0 or 1) lies along b's axis j, slack added.
+  float turn[2][2];
+  for (int i = 0; i < 2; ++i) {
+    for (int j = 0; j < 2; ++j) turn[i][j] = std::abs(LevelDot(a.axis[2 * i], b.axis[2 * j])) + kParallelSlack;
+  }
+  for (int i = 0; i < 2; ++i) {
+    const float reach = b.half.x * turn[i][0] + b.half.z * turn[i][1];
+    if (std::abs(LevelDot(a.axis[2 * i], d)) > a.half[2 * i] + reach) return false;
+  }
+  for (int j = 0; j < 2; ++j) {
+    const float reach = a.half.x * turn[0][j] + a.half.z * turn[1][j];
+    if (std::abs(LevelDot(b.axis[2 * j], d)) > b.half[2 * j] + reach) return false;
+  }
+  return true;
 }
 
 }  // namespace
