@@ -26,9 +26,14 @@ Quaternion ReadByParts(const Quaternion& q) {
   return {part(q.x), part(q.y), part(q.z), part(q.w)};
 }
 
-Quaternion LocalRotation(const Transform* up, const Quaternion& world) {
+Quaternion UnderParent(const Transform& up, const Quaternion& unit) {
+  return (up.rotation().Inverse() * unit).Normalized();
+}
+
+// Most objects set turning have no parent: that case inlines into the setters.
+inline Quaternion LocalRotation(const Transform* up, const Quaternion& world) {
   const Quaternion unit = ReadByParts(world).Normalized();
-  return up != nullptr ? (up->rotation().Inverse() * unit).Normalized() : unit;
+  return up != nullptr ? UnderParent(*up, unit) : unit;
 }
 
 }  // namespace
