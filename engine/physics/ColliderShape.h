@@ -45,8 +45,9 @@ inline void ColliderShape::SetBox(const Vector3& c, const Vector3 (&axes)[3], co
 
 inline void ColliderShape::PlaceBox(const Vector3& c, const Vector3& h) {
   // Read as bits without the sign, a component is 0 or 1 in magnitude exactly when
-  // its float is, NaN never: the flags take a few integer operations, not a float
-  // comparison (and its NaN check) for each of eleven components.
+  // its float is, NaN never: each flag is one run of integer operations, not a
+  // float comparison (and its NaN check) for each component. A bit left over
+  // names a component out of place.
   auto bits = [](float f) { return std::bit_cast<uint32_t>(f) & 0x7FFFFFFFu; };
   constexpr uint32_t kOne = 0x3F800000u;
   kind = Kind::kBox;
@@ -56,9 +57,12 @@ inline void ColliderShape::PlaceBox(const Vector3& c, const Vector3& h) {
   min = c - reach;
   max = c + reach;
   // Upright: the box's up axis is the world's, and its other two are level.
-  upright = ((bits(axis[1].x) | bits(axis[1].z) | bits(axis[0].y) | bits(axis[2].y)) == 0) & (bits(axis[1].y) == kOne);
-  aligned =
-      upright & ((bits(axis[0].z) | bits(axis[2].x)) == 0) & (bits(axis[0].x) == kOne) & (bits(axis[2].z) == kOne);
+  const uint32_t off_upright =
+      bits(axis[1].x) | bits(axis[1].z) | bits(axis[0].y) | bits(axis[2].y) | (bits(axis[1].y) ^ kOne);
+  const uint32_t off_aligned =
+      off_upright | bits(axis[0].z) | bits(axis[2].x) | (bits(axis[0].x) ^ kOne) | (bits(axis[2].z) ^ kOne);
+  upright = off_upright == 0;
+  aligned = off_aligned == 0;
 }
 
 }  // namespace vellura
