@@ -18,6 +18,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "engine/physics/PhysicsBody.h"
@@ -45,9 +46,20 @@ class PairGrid {
     uint32_t cell;  // an ordinary entry's, once filed
   };
 
+  // Four floats worked on at once (SSE on the desktop, SIMD128 in the browser).
+  using Lanes = float __attribute__((vector_size(16)));
+  // An entry's corner as four lanes: its three axes, and the entry's next field.
+  static Lanes Corner(const Entry& e, size_t offset) {
+    Lanes lanes;
+    std::memcpy(&lanes, reinterpret_cast<const char*>(&e) + offset, sizeof lanes);
+    return lanes;
+  }
+  // Whether the bounds of two entries meet (touching counts), the three axes
+  // compared at once; the fourth lane's comparison is left out of the answer.
   static bool Overlap(const Entry& a, const Entry& b) {
-    return !((a.lo[0] > b.hi[0]) | (b.lo[0] > a.hi[0]) | (a.lo[1] > b.hi[1]) | (b.lo[1] > a.hi[1]) |
-             (a.lo[2] > b.hi[2]) | (b.lo[2] > a.hi[2]));
+    const auto apart = (Corner(a, offsetof(Entry, lo)) > Corner(b, offsetof(Entry, hi))) |
+                       (Corner(b, offsetof(Entry, lo)) > Corner(a, offsetof(Entry, hi)));
+    return (apart[0] | apart[1] | apart[2]) == 0;
   }
   // Whether an unturned box spans every ordinary entry on the grid's two axes.
   bool SpansField(const Entry& large, const std::vector<PhysicsBody>& bodies) const;
