@@ -47,11 +47,12 @@ bool PairGrid::GatherOn(const std::vector<PhysicsBody>& bodies) {
   double total_width = 0.0;
   size_t widths_counted = 0;
   // Of the ordinary entries, in the entries' order of axes: the span of their low
-  // corners, and how far their high corners reach on the grid's two axes.
-  // Vectors, not arrays, so they stay in registers from one body to the next.
-  Vector3 lo(INFINITY);
-  Vector3 hi(-INFINITY);
-  glm::vec2 reach(-INFINITY);
+  // corners, and how far their high corners reach (on the grid's two axes; the
+  // rest of each is not read). Lanes, so they stay in registers from one body to
+  // the next and each takes one operation a body.
+  Lanes lo = {INFINITY, INFINITY, INFINITY, INFINITY};
+  Lanes hi = -lo;
+  Lanes reach = -lo;
   float widest = 0.0f;
   float narrowest_large = INFINITY;
   const float limit = large_limit_;
@@ -65,6 +66,8 @@ bool PairGrid::GatherOn(const std::vector<PhysicsBody>& bodies) {
     // than it was written in, which waits for the writes to land.
     Entry& e = *next;
     e = {{s.min[U], s.min[V], s.min[W]}, {s.max[U], s.max[V], s.max[W]}, i, 0};
+    const Lanes low = {e.lo[0], e.lo[1], e.lo[2], 0.0f};
+    const Lanes high = {e.hi[0], e.hi[1], e.hi[2], 0.0f};
     const float width = WidthOnGrid(e.lo, e.hi);
     if (std::isfinite(width)) {
       total_width += width;
@@ -76,20 +79,19 @@ bool PairGrid::GatherOn(const std::vector<PhysicsBody>& bodies) {
       narrowest_large = std::fmin(narrowest_large, width);
       continue;
     }
-    const Vector3 low(e.lo[0], e.lo[1], e.lo[2]);
-    lo = glm::min(lo, low);
-    hi = glm::max(hi, low);
-    reach = glm::max(reach, glm::vec2(e.hi[0], e.hi[1]));
+    lo = low < lo ? low : lo;
+    hi = low > hi ? low : hi;
+    reach = high > reach ? high : reach;
     widest = std::max(widest, width);
     ++next;
   }
   entries_.resize(static_cast<size_t>(next - entries_.data()));
-  SizeCells({lo.x, lo.y}, {hi.x, hi.y}, {reach.x, reach.y}, widest);
+  SizeCells({lo[0], lo[1]}, {hi[0], hi[1]}, {reach[0], reach[1]}, widest);
   const double mean = widths_counted > 0 ? total_width / static_cast<double>(widths_counted) : 0.0;
   large_limit_ = kLargeFactor * static_cast<float>(mean);
   const bool kept = widest <= large_limit_ && !(narrowest_large <= large_limit_);
   // The axes are chosen for the next pass once, by the gathering this pass keeps.
-  if (kept) ChooseAxes(hi - lo);
+  if (kept) ChooseAxes({hi[0] - lo[0], hi[1] - lo[1], hi[2] - lo[2]});
   return kept;
 }
 
@@ -149,6 +151,9 @@ void PairGrid::FileByCell() {
     e.cell = CellOf(e);
     ++cell_start_[e.cell];
   }
+  // Several cells to a turn of the loop: most cells are empty, and the loop's own
+  // count and test would be most of the work.
+#pragma GCC unroll 4
   for (size_t c = 1; c <= cell_count; ++c) cell_start_[c] += cell_start_[c - 1];
   filed_.resize(entries_.size());
   for (size_t i = entries_.size(); i-- > 0;) filed_[--cell_start_[entries_[i].cell]] = entries_[i];
