@@ -1,9 +1,9 @@
 #pragma once
 // A collider's volume in world space for one query: an oriented box or a sphere,
 // with the axis-aligned bounds that the broad phase sorts.
-#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 
 #include "engine/math/Vector.h"
 
@@ -48,7 +48,11 @@ inline void ColliderShape::PlaceBox(const Vector3& c, const Vector3& h) {
   // its float is, NaN never: each flag is one run of integer operations, not a
   // float comparison (and its NaN check) for each component. A bit left over
   // names a component out of place.
-  auto bits = [](float f) { return std::bit_cast<uint32_t>(f) & 0x7FFFFFFFu; };
+  auto bits = [](float f) {
+    uint32_t b;
+    std::memcpy(&b, &f, sizeof b);  // the browser build's library has no std::bit_cast
+    return b & 0x7FFFFFFFu;
+  };
   constexpr uint32_t kOne = 0x3F800000u;
   kind = Kind::kBox;
   center = c;
