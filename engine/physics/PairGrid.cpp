@@ -172,25 +172,48 @@ size_t PairGrid::FindUnder(const Entry& large) {
 }
 
 size_t PairGrid::FindMeetingBounds() {
+  const size_t listed = ListNeighbours();
+  // One long loop over every neighbouring pair: the only branch is its end.
+  MakeRoom(0, listed);
+  size_t found = 0;
+  for (size_t k = 0; k < listed; ++k) {
+    const BodyPair& n = neighbours_[k];
+    const Entry& a = filed_[n.first];
+    const Entry& b = filed_[n.second];
+    meeting_[found] = {a.body, b.body};
+    found += static_cast<size_t>(Overlap(a, b));
+  }
+  return found;
+}
+
+size_t PairGrid::ListNeighbours() {
   // Cells of one row are contiguous in filed_, so the later bodies of a body's
   // cell and those of the next cell on, and the three cells below it in the next
-  // row, are two runs of filed_.
+  // row, are two runs of filed_. A body has a handful of neighbours: each run is
+  // written kRunWritten at a time whatever its length (what lies past its end is
+  // written over by the next), so no branch waits on how many there are, and only
+  // a longer run takes a loop.
+  constexpr uint32_t kRunWritten = 4;
   const uint32_t width = RowWidth();
-  size_t found = 0;
+  size_t used = 0;
+  auto put_run = [&](uint32_t i, uint32_t begin, uint32_t end) {
+    const uint32_t count = end - begin;
+    BodyPair* out = neighbours_.data() + used;
+    for (uint32_t k = 0; k < kRunWritten; ++k) out[k] = {i, begin + k};
+    for (uint32_t k = kRunWritten; k < count; ++k) out[k] = {i, begin + k};
+    used += count;
+  };
   for (uint32_t i = 0; i < filed_.size(); ++i) {
     const Entry& a = filed_[i];
     const uint32_t next_end = cell_start_[a.cell + 2];
     const uint32_t below_begin = cell_start_[a.cell + width - 1];
     const uint32_t below_end = cell_start_[a.cell + width + 2];
-    MakeRoom(found, (next_end - i - 1) + (below_end - below_begin));
-    auto look_at = [&](const Entry& b) {
-      meeting_[found] = {a.body, b.body};
-      found += static_cast<size_t>(Overlap(a, b));
-    };
-    for (uint32_t j = i + 1; j < next_end; ++j) look_at(filed_[j]);
-    for (uint32_t j = below_begin; j < below_end; ++j) look_at(filed_[j]);
+    const size_t wanted = used + (next_end - i - 1) + (below_end - below_begin) + 2 * kRunWritten;
+    if (wanted > neighbours_.size()) neighbours_.resize(std::max(wanted, 2 * neighbours_.size()));
+    put_run(i, i + 1, next_end);
+    put_run(i, below_begin, below_end);
   }
-  return found;
+  return used;
 }
 
 }  // namespace vellura

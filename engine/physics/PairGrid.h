@@ -70,6 +70,9 @@ class PairGrid {
   // and returns how many. Every pair looked at is written and only those that
   // meet are kept, so no branch waits on the comparison.
   size_t FindMeetingBounds();
+  // Lists in neighbours_ (as indices into filed_) every pair of ordinary entries
+  // in the same or neighbouring cells, each once, and returns how many.
+  size_t ListNeighbours();
   // The same for a large entry spanning the field: the entries (in `second`) it
   // meets on the last axis.
   size_t FindUnder(const Entry& large);
@@ -117,6 +120,7 @@ class PairGrid {
     uint32_t second;
   };
   std::vector<BodyPair> meeting_;     // found by FindMeetingBounds or FindUnder; only its size grows
+  std::vector<BodyPair> neighbours_;  // listed by ListNeighbours; only its size grows
   std::vector<Entry> filed_;          // the ordinary entries, cell by cell in row order
   std::vector<uint32_t> cell_start_;  // filed_[cell_start_[c]..cell_start_[c + 1]) lie in cell c
   int axes_[3] = {0, 2, 1};           // the grid's two axes, then the last
