@@ -70,12 +70,12 @@ class PairGrid {
   // and returns how many. Every pair looked at is written and only those that
   // meet are kept, so no branch waits on the comparison.
   size_t FindMeetingBounds();
-  // Lists in neighbours_ (as indices into filed_) every pair of ordinary entries
-  // in the same or neighbouring cells, each once, and returns how many.
-  size_t ListNeighbours();
   // The same for a large entry spanning the field: the entries (in `second`) it
   // meets on the last axis.
   size_t FindUnder(const Entry& large);
+  // Lists in neighbours_ (as indices into filed_) every pair of ordinary entries
+  // in the same or neighbouring cells, each once, and returns how many.
+  size_t ListNeighbours();
   // Makes room for `count` more pairs after the first `used` of meeting_. Asked
   // for every entry, and it grows only on the first passes: the check inline.
   void MakeRoom(size_t used, size_t count) {
@@ -113,7 +113,7 @@ class PairGrid {
   }
 
   static constexpr int kMaxCellsPerAxis = 4096;
-  std::vector<Entry> entries_;  // this pass's bounds, then the ordinary ones
+  std::vector<Entry> entries_;  // this pass's ordinary bounds, in the bodies' order
   std::vector<Entry> large_;
   struct BodyPair {
     uint32_t first;
